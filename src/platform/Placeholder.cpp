@@ -1,0 +1,1 @@
+int tartletPlatformPlaceholder = 0;
