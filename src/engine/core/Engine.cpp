@@ -482,6 +482,7 @@ void Engine::Step(const InputFrame& input, float scaledDelta, float unscaledDelt
     time_.unscaledDeltaTime = unscaledDelta;
     time_.time += scaledDelta;
     time_.unscaledTime += unscaledDelta;
+    clock_.Advance(unscaledDelta);
     ++time_.frameCount;
     routines_.clock() = {time_.frameCount, scaledDelta, unscaledDelta};
 

@@ -9,8 +9,10 @@
 // advances once, fractions carry over, and a lowered scale or a scene change drops the rest.
 
 #include "engine/Input.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
+#include "engine/core/Random.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Value.h"
@@ -80,6 +82,8 @@ public:
     const Time& time() const { return time_; }
     const InputFrame& input() const { return *input_; }
     RoutineScheduler& routines() { return routines_; }
+    Clock& clock() { return clock_; }
+    Random& random() { return random_; }
 
     // ---- scenes
     Scene& scene() { return *scene_; }
@@ -175,6 +179,8 @@ private:
     const InputFrame* input_;
     InputFrame emptyInput_;
     RoutineScheduler routines_;
+    Clock clock_;
+    Random random_;
     std::unique_ptr<Scene> scene_;
     std::unique_ptr<Scene> kept_;
     std::vector<EngineSystem*> systems_;
