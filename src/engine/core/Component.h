@@ -30,6 +30,8 @@ public:
     void enabled(bool value);
     bool isActiveAndEnabled() const { return enabled_ && object_->activeInHierarchy(); }
     bool isStarted() const { return started_; }
+    /// Destroy was asked for; the component still works until the end of the frame.
+    bool isDestroying() const { return destroying_; }
 
     // Routines: C++20 coroutines that return Routine. One runs to its first wait inside this call.
     // It ends when its host object is deactivated or destroyed, or when this component is.

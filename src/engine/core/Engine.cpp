@@ -427,6 +427,23 @@ void Engine::RunDelayedCalls() {
 
 // ---- the frame
 
+void Engine::SetServicePointer(std::type_index type, void* service) {
+    for (auto& [known, pointer] : services_) {
+        if (known == type) {
+            pointer = service;
+            return;
+        }
+    }
+    services_.emplace_back(type, service);
+}
+
+void* Engine::ServicePointer(std::type_index type) const {
+    for (const auto& [known, pointer] : services_) {
+        if (known == type) return pointer;
+    }
+    return nullptr;
+}
+
 void Engine::AddSystem(EngineSystem* system) {
     systems_.push_back(system);
 }

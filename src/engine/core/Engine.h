@@ -22,6 +22,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeindex>
 #include <vector>
 
 namespace tartlet {
@@ -84,6 +85,16 @@ public:
     RoutineScheduler& routines() { return routines_; }
     Clock& clock() { return clock_; }
     Random& random() { return random_; }
+
+    // ---- services: one object of a type that the app installs (sprites, fonts, audio ...)
+    template <typename T>
+    void SetService(T* service) {
+        SetServicePointer(typeid(T), service);
+    }
+    template <typename T>
+    T* Service() const {
+        return static_cast<T*>(ServicePointer(typeid(T)));
+    }
 
     // ---- scenes
     Scene& scene() { return *scene_; }
@@ -148,6 +159,8 @@ private:
         double due;
     };
 
+    void SetServicePointer(std::type_index type, void* service);
+    void* ServicePointer(std::type_index type) const;
     void Step(const InputFrame& input, float scaledDelta, float unscaledDelta);
     void RunPendingStarts();
     void RunFixedSteps(float scaledDelta);
@@ -184,6 +197,7 @@ private:
     std::unique_ptr<Scene> scene_;
     std::unique_ptr<Scene> kept_;
     std::vector<EngineSystem*> systems_;
+    std::vector<std::pair<std::type_index, void*>> services_;
     std::vector<Component*> live_;  // created components in creation order; nullptr once gone
     std::vector<HandleId> pendingStart_;
     std::vector<DelayedCall> delayed_;

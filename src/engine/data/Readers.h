@@ -5,11 +5,13 @@
 #include "engine/core/Handle.h"
 #include "engine/data/LoadContext.h"
 #include "engine/data/Schema.h"
+#include "engine/render/Colour.h"
 
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
+#include <algorithm>
 #include <array>
 #include <map>
 #include <string>
@@ -134,6 +136,23 @@ struct DataReader<glm::vec3> {
 template <>
 struct DataReader<glm::vec4> {
     static void Read(const DataNode& node, glm::vec4& out, LoadContext&) { detail::ReadVector<4>(node, out); }
+};
+
+/// "#rrggbb", "#rrggbbaa" or [r, g, b, a] in 0..1.
+template <>
+struct DataReader<Colour> {
+    static void Read(const DataNode& node, Colour& out, LoadContext&) {
+        if (node.IsSequence() && (node.items.size() == 3 || node.items.size() == 4)) {
+            auto channel = [&](std::size_t i) {
+                return static_cast<std::uint8_t>(std::clamp(node.items[i].AsFloat(), 0.0f, 1.0f) * 255 + 0.5f);
+            };
+            out = {channel(0), channel(1), channel(2), node.items.size() == 4 ? channel(3) : std::uint8_t{255}};
+            return;
+        }
+        auto parsed = Colour::ParseHex(node.AsText());
+        if (!parsed) node.Fail("expected a colour like \"#ff8040\", found '" + node.scalar + "'");
+        out = *parsed;
+    }
 };
 
 // ---- containers
