@@ -18,6 +18,7 @@ char LowerHex(char c) {
 
 BundleKey BundleKey::ByHash(std::string_view hex) {
     BundleKey key;
+    key.hashed = true;
     key.hash.resize(hex.size());
     std::transform(hex.begin(), hex.end(), key.hash.begin(), LowerHex);
     return key;

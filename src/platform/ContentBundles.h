@@ -20,12 +20,13 @@
 namespace tartlet {
 
 struct BundleKey {
-    std::string hash;  // lower-case hex; empty when keyed by version
-    int version = 0;
+    bool hashed = false;
+    std::string hash;  // lower-case hex, when hashed
+    int version = 0;   // when not hashed
 
     static BundleKey ByHash(std::string_view hex);
     static BundleKey ByVersion(int number);
-    bool byHash() const { return !hash.empty(); }
+    bool byHash() const { return hashed; }
     /// 32 to 64 hex digits, or keyed by version.
     bool valid() const;
     /// The cache's file name for this key: "h-<hash>.zip" or "v-<number>.zip".
