@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 
 #include <fmt/format.h>
@@ -116,8 +117,10 @@ std::optional<std::filesystem::path> AtomicFile::SetAside(const std::filesystem:
     for (int n = 1; n <= kMaxSetAsideNames; ++n) {
         std::filesystem::path aside = file;
         aside += fmt::format(".damaged-{}", n);
-        // link() refuses an existing name, so an earlier damaged copy is never replaced.
-        if (::link(file.c_str(), aside.c_str()) == 0) {
+        // Both refuse an existing name, so an earlier damaged copy is never replaced; the link is
+        // for file systems whose rename has no such flag.
+        if (::renameat2(AT_FDCWD, file.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0) return aside;
+        if (errno == EINVAL && ::link(file.c_str(), aside.c_str()) == 0) {
             ::unlink(file.c_str());
             return aside;
         }

@@ -62,7 +62,7 @@ bool MakeFolder(const std::filesystem::path& folder, std::string& error) {
 
 std::filesystem::path DataFolder::DefaultPath() {
     const char* dataHome = std::getenv("XDG_DATA_HOME");
-    // The base directory specification ignores a relative XDG_DATA_HOME.
+    // XDG's base directory rules ignore a relative XDG_DATA_HOME.
     if (dataHome && dataHome[0] == '/') return std::filesystem::path(dataHome) / "tartlet";
     const char* home = std::getenv("HOME");
     return std::filesystem::path(home && home[0] ? home : ".") / ".local/share/tartlet";

@@ -98,7 +98,8 @@ bool ZipContentBundles::TryCache(Request& request) {
     std::error_code missing;
     if (!std::filesystem::is_regular_file(file, missing)) return false;
     std::string error;
-    if (MatchesHash(HashOfFile(file), request.key) && Install(request.name, request.key, file, error)) {
+    bool hashOk = !request.key.byHash() || MatchesHash(HashOfFile(file), request.key);
+    if (hashOk && Install(request.name, request.key, file, error)) {
         request.result = BundleResult{request.name, {}, true};
         return true;
     }
