@@ -1,1 +1,0 @@
-int tartletPlatformPlaceholder = 0;
