@@ -6,6 +6,9 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <dlfcn.h>
+#include <link.h>
+
 #include <algorithm>
 #include <cstddef>
 #include <filesystem>
@@ -24,6 +27,25 @@ namespace {
 
 // Bytes in memory are R, G, B, A on every platform; glyph pages and screenshots use this order.
 constexpr Uint32 kPixelFormat = SDL_PIXELFORMAT_RGBA32;
+
+/// Mesa's GL libraries and drivers leak their state when unloaded, which the leak checker then
+/// reports against the game. What SDL loaded for drawing stays loaded until exit instead; this
+/// loads nothing new.
+void PinGraphicsLibraries() {
+    std::vector<std::string> loaded;
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, std::size_t, void* names) {
+            if (info->dlpi_name) static_cast<std::vector<std::string>*>(names)->emplace_back(info->dlpi_name);
+            return 0;
+        },
+        &loaded);
+    for (const std::string& name : loaded) {
+        if (name.find("libEGL") != std::string::npos || name.find("libGL") != std::string::npos ||
+            name.find("_dri.so") != std::string::npos) {
+            dlopen(name.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+        }
+    }
+}
 
 SDL_BlendMode ToSdl(BlendMode blend) {
     return blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
@@ -73,6 +95,7 @@ Renderer::Renderer(Window& window, const RendererOptions& options) : backend_(st
         backend_->renderer = SDL_CreateRenderer(backend_->window, -1, SDL_RENDERER_SOFTWARE);
     }
     if (!backend_->renderer) throw std::runtime_error(fmt::format("cannot create a renderer: {}", SDL_GetError()));
+    PinGraphicsLibraries();
 
     if (options.targetSize.x > 0 && options.targetSize.y > 0) {
         backend_->target = SDL_CreateTexture(backend_->renderer, kPixelFormat, SDL_TEXTUREACCESS_TARGET,

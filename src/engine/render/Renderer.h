@@ -47,7 +47,8 @@ struct Image {
 
 class Renderer {
 public:
-    /// Needs a window that is not headless. Throws std::runtime_error when no renderer can be made.
+    /// Needs a window that is not headless, and that outlives the renderer (as textures made here
+    /// must not outlive it: destroy a GlyphCache first). Throws std::runtime_error when no renderer can be made.
     explicit Renderer(Window& window, const RendererOptions& options = {});
     ~Renderer();
     Renderer(const Renderer&) = delete;

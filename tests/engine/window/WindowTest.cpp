@@ -77,3 +77,11 @@ TEST(Window, OpensUnderTheOffscreenDriverAtTheAskedSize) {
     EXPECT_FALSE(frame.quitRequested);
     EXPECT_FALSE(window.Minimised());
 }
+
+TEST(Window, ShrinksTheDefaultSizeToTheDisplayKeepingThePortraitShape) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    Window window;  // the offscreen driver's display is shorter than 960
+    const glm::ivec2 size = window.Size();
+    EXPECT_LT(size.y, 960);
+    EXPECT_NEAR(size.x * 16.0 / size.y, 9.0, 0.05);
+}
