@@ -49,11 +49,6 @@ struct TextLayout::Char {
     int face = 0;
 };
 
-struct TextLayout::Line {
-    std::size_t begin = 0, end = 0;  // chars; trailing spaces are ignored
-    bool cutWord = false;            // ends inside a word too wide for a line
-};
-
 std::vector<TextLayout::Char> TextLayout::Prepare(std::string_view text, const TextStyle& style) {
     std::vector<Char> chars;
     for (const StyledChar& styled : ParseRichText(text, style.colour, style.richText)) {
@@ -67,40 +62,45 @@ std::vector<TextLayout::Char> TextLayout::Prepare(std::string_view text, const T
 
 namespace {
 
+/// A character's metrics at one pixel size, gathered once so that breaking lines asks no font.
+struct SizedChar {
+    float advance = 0;
+    float kerning = 0;  // with the character before, when both are of one face
+    float minX = 0, maxX = 0, minY = 0, maxY = 0;
+    bool space = false;
+    bool newline = false;
+};
+
+struct Line {
+    std::size_t begin = 0, end = 0;  // chars; trailing spaces are ignored
+    bool cutWord = false;            // ends inside a word too wide for a line
+};
+
 /// Measures chars [begin, end) without trailing spaces, and gives each char's pen x.
-template <typename Chars>
-Extent Measure(FontLibrary& fonts, const Chars& chars, std::size_t begin, std::size_t end, int pixelSize,
-               const FaceMetrics& line, std::vector<float>* pens = nullptr) {
-    while (end > begin && IsSpace(chars[end - 1].codepoint)) --end;
+Extent Measure(const std::vector<SizedChar>& chars, std::size_t begin, std::size_t end, const FaceMetrics& line,
+               std::vector<float>* pens = nullptr) {
+    while (end > begin && chars[end - 1].space) --end;
     Extent extent{0, 0, static_cast<float>(-line.ascent), static_cast<float>(-line.descent)};
     float pen = 0;
     for (std::size_t i = begin; i < end; ++i) {
-        const auto& c = chars[i];
-        if (i > begin && chars[i - 1].face == c.face) {
-            pen += static_cast<float>(fonts.Kerning(c.face, pixelSize, chars[i - 1].codepoint, c.codepoint));
-        }
+        const SizedChar& c = chars[i];
+        if (i > begin) pen += c.kerning;
         if (pens) pens->push_back(pen);
-        const GlyphMetrics glyph = fonts.Glyph(c.face, pixelSize, c.codepoint);
-        if (!IsSpace(c.codepoint)) {
-            extent.left = std::min(extent.left, pen + static_cast<float>(glyph.minX));
-            extent.right = std::max(extent.right, pen + static_cast<float>(glyph.maxX));
-            extent.top = std::min(extent.top, static_cast<float>(-glyph.maxY));
-            extent.bottom = std::max(extent.bottom, static_cast<float>(-glyph.minY));
+        if (!c.space) {
+            extent.left = std::min(extent.left, pen + c.minX);
+            extent.right = std::max(extent.right, pen + c.maxX);
+            extent.top = std::min(extent.top, -c.maxY);
+            extent.bottom = std::max(extent.bottom, -c.minY);
         }
-        pen += static_cast<float>(glyph.advance);
+        pen += c.advance;
     }
     extent.right = std::max(extent.right, pen);
     return extent;
 }
 
-}  // namespace
-
-std::vector<TextLayout::Line> TextLayout::Break(const std::vector<Char>& chars, int pixelSize, bool wrap, float width) {
-    const FaceMetrics metrics = fonts_.Metrics(0, pixelSize);
-    auto widthOf = [&](std::size_t begin, std::size_t end) {
-        return Measure(fonts_, chars, begin, end, pixelSize, metrics).Width();
-    };
-    auto isSpace = [&](std::size_t i) { return IsSpace(chars[i].codepoint); };
+std::vector<Line> BreakLines(const std::vector<SizedChar>& chars, const FaceMetrics& metrics, bool wrap, float width) {
+    auto widthOf = [&](std::size_t begin, std::size_t end) { return Measure(chars, begin, end, metrics).Width(); };
+    auto isSpace = [&](std::size_t i) { return chars[i].space; };
 
     std::vector<Line> lines;
     auto breakParagraph = [&](std::size_t begin, std::size_t end) {
@@ -138,7 +138,7 @@ std::vector<TextLayout::Line> TextLayout::Break(const std::vector<Char>& chars, 
     std::size_t paragraph = 0;
     while (true) {
         std::size_t newline = paragraph;
-        while (newline < chars.size() && chars[newline].codepoint != U'\n') ++newline;
+        while (newline < chars.size() && !chars[newline].newline) ++newline;
         breakParagraph(paragraph, newline);
         if (newline == chars.size()) break;
         paragraph = newline + 1;
@@ -146,12 +146,27 @@ std::vector<TextLayout::Line> TextLayout::Break(const std::vector<Char>& chars, 
     return lines;
 }
 
+}  // namespace
+
 TextBlock TextLayout::Place(const std::vector<Char>& chars, const TextStyle& style, glm::vec2 boxPixels, int pixelSize,
                             int outline) {
     const FaceMetrics metrics = fonts_.Metrics(0, pixelSize);
     const float pad = static_cast<float>(outline);
     const float innerWidth = boxPixels.x > 0 ? boxPixels.x - 2 * pad : kUnbounded;
-    const std::vector<Line> lines = Break(chars, pixelSize, style.wrap && boxPixels.x > 0, innerWidth);
+    std::vector<SizedChar> sized;
+    sized.reserve(chars.size());
+    for (std::size_t i = 0; i < chars.size(); ++i) {
+        const Char& c = chars[i];
+        const GlyphMetrics glyph = fonts_.Glyph(c.face, pixelSize, c.codepoint);
+        float kerning = 0;
+        if (i > 0 && chars[i - 1].face == c.face) {
+            kerning = static_cast<float>(fonts_.Kerning(c.face, pixelSize, chars[i - 1].codepoint, c.codepoint));
+        }
+        sized.push_back({static_cast<float>(glyph.advance), kerning, static_cast<float>(glyph.minX),
+                         static_cast<float>(glyph.maxX), static_cast<float>(glyph.minY), static_cast<float>(glyph.maxY),
+                         IsSpace(c.codepoint), c.codepoint == U'\n'});
+    }
+    const std::vector<Line> lines = BreakLines(sized, metrics, style.wrap && boxPixels.x > 0, innerWidth);
     const float step = std::max(1.0f, Snap(static_cast<float>(metrics.lineSkip) * style.lineSpacing));
 
     // Lines meant not to touch are pushed apart where an accent would reach the descender above.
@@ -162,7 +177,7 @@ TextBlock TextLayout::Place(const std::vector<Char>& chars, const TextStyle& sty
     std::vector<std::vector<float>> pens(lines.size());
     float top = kUnbounded, bottom = -kUnbounded, widest = 0;
     for (std::size_t k = 0; k < lines.size(); ++k) {
-        extents.push_back(Measure(fonts_, chars, lines[k].begin, lines[k].end, pixelSize, metrics, &pens[k]));
+        extents.push_back(Measure(sized, lines[k].begin, lines[k].end, metrics, &pens[k]));
         float baseline = k == 0 ? 0 : baselines.back() + step;
         if (k > 0 && keepApart)
             baseline = std::max(baseline, baselines.back() + extents[k - 1].bottom - extents[k].top);

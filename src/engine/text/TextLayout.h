@@ -92,12 +92,10 @@ public:
 
 private:
     struct Char;
-    struct Line;
 
     std::vector<Char> Prepare(std::string_view text, const TextStyle& style);
     TextBlock Place(const std::vector<Char>& chars, const TextStyle& style, glm::vec2 boxPixels, int pixelSize,
                     int outline);
-    std::vector<Line> Break(const std::vector<Char>& chars, int pixelSize, bool wrap, float width);
 
     FontLibrary& fonts_;
 };
