@@ -151,10 +151,12 @@ bool App::Build(std::string& error) {
 App::~App() {
     if (engine_) {
         engine_->AppQuit();
+        for (auto& system : systems_) engine_->RemoveSystem(system.get());
+        engine_->RemoveSystem(graphics_.get());
+        systems_.clear();
+        graphics_.reset();
         engine_.reset();  // every OnDestroyed runs while the services still exist
     }
-    systems_.clear();
-    graphics_.reset();
     glyphs_.reset();  // before the renderer that holds its pages
     renderer_.reset();
     if (preferences_) static_cast<FilePreferences&>(*preferences_).WaitForWrites();
