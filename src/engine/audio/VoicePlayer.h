@@ -4,11 +4,10 @@
 // voice takes one of the mixer channels; with none, or when every channel is taken, it is a
 // virtual voice that only counts time, so the game sees the same starts and ends either way.
 //
-// Audio and AudioSource are the only callers, on the main thread. SDL_mixer runs a small effect
-// of ours on its own thread for every busy channel: it applies the voice's gain (ramped across a
-// buffer, so changes never click) and keeps the channel's recent output for level meters.
+// Audio and AudioSource are the only callers, on the main thread; VoiceDevice is the device.
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/VoiceDevice.h"
 
 #include <cstdint>
 #include <memory>
@@ -32,7 +31,6 @@ struct VoiceRequest {
 class VoicePlayer {
 public:
     using VoiceId = std::uint64_t;
-    static constexpr int kTapFrames = 4096;  // recent output kept for each channel
     static constexpr float kMinPitch = 0.1f;
     static constexpr float kMaxPitch = 4.0f;
 
@@ -72,8 +70,13 @@ public:
     int VoiceCount() const;
 
 private:
-    struct Device;
-    struct Voice;
+    struct Voice {
+        VoiceId id = 0;
+        VoiceRequest request;
+        bool started = false;
+        double position = 0.0;  // in clip frames
+        int channel = -1;       // -1: virtual
+    };
 
     void Begin(Voice& voice);
     void End(Voice& voice);
@@ -83,7 +86,7 @@ private:
     Voice* Find(VoiceId id);
     const Voice* Find(VoiceId id) const;
 
-    std::unique_ptr<Device> device_;
+    std::unique_ptr<VoiceDevice> device_;
     std::vector<Voice> voices_;
     std::vector<float> groupVolumes_;
     VoiceId nextId_ = 1;

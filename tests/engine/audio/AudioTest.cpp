@@ -211,6 +211,15 @@ TEST_F(AudioTest, TheDeviceOutputFollowsTheGroupVolume) {
         } while (output.front() == 0.0f && std::chrono::steady_clock::now() < deadline);
         return Rms(output);
     };
+    // Runs frames (of real time: the device plays in it) until the condition holds.
+    auto endsSoon = [&](auto condition) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+        while (!condition() && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            audio.Update(0.02f);
+        }
+        return condition();
+    };
     const float toneRms = 0.5f / std::sqrt(2.0f);
     source.Play();
     EXPECT_NEAR(level(), toneRms, 0.02f);
@@ -223,13 +232,14 @@ TEST_F(AudioTest, TheDeviceOutputFollowsTheGroupVolume) {
     source.Play();
     EXPECT_NEAR(level(), toneRms / 2, 0.02f);
 
-    ASSERT_TRUE(audio.mixer().SetFloat("ossikVoice", -80));
-    source.Play();
+    ASSERT_TRUE(audio.mixer().SetFloat("ossikVoice", -80));       // while it plays
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));  // the meter forgets the louder part
     EXPECT_LT(level(), 0.001f);
+    EXPECT_TRUE(source.isPlaying());
     source.Stop();
     EXPECT_FALSE(source.isPlaying());
 
-    // Half of a half-second tone an octave up lasts an eighth of a second.
+    // The second half of the tone, an octave up.
     source.group("music");
     source.loop(false);
     source.clip(audio.Clip("ui/beep"));
@@ -238,9 +248,13 @@ TEST_F(AudioTest, TheDeviceOutputFollowsTheGroupVolume) {
     source.Play();
     EXPECT_TRUE(source.isPlaying());
     EXPECT_NEAR(level(), toneRms, 0.03f);
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    audio.Update(0.3f);
-    EXPECT_FALSE(source.isPlaying());
+    EXPECT_TRUE(endsSoon([&] { return !source.isPlaying(); }));
+
+    // More one-shots than channels: the rest play unheard and still end.
+    const ClipPtr beep = audio.Clip("ui/beep");
+    for (int i = 0; i < 40; ++i) audio.PlayOneShot(beep);
+    EXPECT_EQ(audio.voiceCount(), 40);
+    EXPECT_TRUE(endsSoon([&] { return audio.voiceCount() == 0; }));
 }
 
 TEST(BakedSounds, AllLoadAndAreSoft) {
