@@ -2,6 +2,7 @@
 
 #include "engine/Log.h"
 #include "engine/assets/Assets.h"
+#include "engine/audio/Audio.h"
 #include "engine/render/Atlas.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Graphics.h"
@@ -86,6 +87,9 @@ bool App::Build(std::string& error) {
         return false;
     }
 
+    audio_ = std::make_unique<Audio>(AudioOptions{assetRoot / "sounds", options_.silent || options_.headless});
+    audio_->PreloadAll();
+
     WindowOptions windowOptions;
     windowOptions.headless = options_.headless;
     windowOptions.iconPath = (assetRoot / "art" / "icon.png").string();
@@ -130,6 +134,7 @@ bool App::Build(std::string& error) {
     engine_->SetService<Terms>(terms_.get());
     engine_->SetService<SpriteLibrary>(sprites_.get());
     engine_->SetService<Window>(window_.get());
+    engine_->SetService<Audio>(audio_.get());
     terms_->SetLanguage(device_->systemLanguage());
 
     graphics_ = std::make_unique<Graphics>(*engine_);
@@ -157,6 +162,7 @@ App::~App() {
         graphics_.reset();
         engine_.reset();  // every OnDestroyed runs while the services still exist
     }
+    audio_.reset();
     glyphs_.reset();  // before the renderer that holds its pages
     renderer_.reset();
     if (preferences_) static_cast<FilePreferences&>(*preferences_).WaitForWrites();
@@ -168,17 +174,20 @@ void App::Frame(float seconds, const InputFrame& input) {
         paused_ = true;
         engine_->AppPause(true);
         engine_->AppFocus(false);
+        audio_->Pause(true);
     }
     if (input.resumed && paused_) {
         paused_ = false;
         engine_->AppPause(false);
         engine_->AppFocus(true);
+        audio_->Pause(false);
     }
     web_->Poll();
     bundles_->Poll();
     if (paused_) return;  // minimised: no steps, no drawing
     if (renderer_) graphics_->outputSize(renderer_->OutputSize());
     engine_->Frame(seconds, input);
+    audio_->Update(seconds);
     Draw();
 }
 

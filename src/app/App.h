@@ -20,6 +20,7 @@
 namespace tartlet {
 
 class Assets;
+class Audio;
 class ContentBundles;
 class DataFolder;
 class Device;
@@ -63,6 +64,7 @@ public:
     Preferences& preferences() { return *preferences_; }
     Graphics& graphics() { return *graphics_; }
     Terms& terms() { return *terms_; }
+    Audio& audio() { return *audio_; }
     Window& window() { return *window_; }
     Renderer* renderer() { return renderer_.get(); }
     const AppOptions& options() const { return options_; }
@@ -97,6 +99,7 @@ private:
     std::unique_ptr<Device> device_;
     std::unique_ptr<Assets> assets_;
     std::unique_ptr<Terms> terms_;
+    std::unique_ptr<Audio> audio_;
     std::unique_ptr<Window> window_;
     std::unique_ptr<Renderer> renderer_;
     std::unique_ptr<FontLibrary> fonts_;
