@@ -70,7 +70,8 @@ struct KeyParts {
 KeyParts SplitKey(const DataNode& key) {
     KeyParts parts;
     if (key.IsSequence()) {
-        if (key.items.size() != 2 && key.items.size() != 4) key.Fail("a key is [time, value] or [time, value, in, out]");
+        if (key.items.size() != 2 && key.items.size() != 4)
+            key.Fail("a key is [time, value] or [time, value, in, out]");
         parts.time = &key.items[0];
         parts.value = &key.items[1];
         if (key.items.size() == 4) {

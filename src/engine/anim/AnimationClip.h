@@ -31,9 +31,16 @@
 namespace tartlet {
 
 enum class AnimatedKind {
-    PositionX, PositionY, PositionZ,
-    ScaleX, ScaleY, ScaleZ, Scale,
-    RotationX, RotationY, RotationZ,
+    PositionX,
+    PositionY,
+    PositionZ,
+    ScaleX,
+    ScaleY,
+    ScaleZ,
+    Scale,
+    RotationX,
+    RotationY,
+    RotationZ,
     Active,
     Component,  // an Animatable property of a component of the target
 };

@@ -37,6 +37,8 @@ void CheckTargetsLater(LoadContext& context, std::shared_ptr<const SequenceAsset
 template <>
 struct DataReader<ControllerRef> {
     static void Read(const DataNode& node, ControllerRef& out, LoadContext& context) {
+        out = {};
+        if (node.IsNull()) return;
         out.name = node.AsText();
         out.controller = LibraryFor(context, node).Controller(out.name, &node);
         std::vector<std::shared_ptr<const AnimationClip>> clips;
@@ -50,6 +52,8 @@ struct DataReader<ControllerRef> {
 template <>
 struct DataReader<ClipRef> {
     static void Read(const DataNode& node, ClipRef& out, LoadContext& context) {
+        out = {};
+        if (node.IsNull()) return;
         out.name = node.AsText();
         out.clip = LibraryFor(context, node).Clip(out.name, &node);
         CheckTargetsLater(context, {out.clip});
@@ -59,6 +63,8 @@ struct DataReader<ClipRef> {
 template <>
 struct DataReader<SequenceRef> {
     static void Read(const DataNode& node, SequenceRef& out, LoadContext& context) {
+        out = {};
+        if (node.IsNull()) return;
         out.name = node.AsText();
         out.sequence = LibraryFor(context, node).Sequence(out.name, &node);
         CheckTargetsLater(context, out.sequence);

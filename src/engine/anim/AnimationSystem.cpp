@@ -66,13 +66,15 @@ void AnimationSystem::OnAnimate(float deltaTime, float unscaledDeltaTime) {
 }
 
 void AnimationSystem::Add(Animator& animator) {
-    if (std::find(animators_.begin(), animators_.end(), &animator) == animators_.end()) animators_.emplace_back(&animator);
+    if (std::find(animators_.begin(), animators_.end(), &animator) == animators_.end())
+        animators_.emplace_back(&animator);
 }
 void AnimationSystem::Remove(Animator& animator) {
     std::erase(animators_, Ref<Animator>(&animator));
 }
 void AnimationSystem::Add(Director& director) {
-    if (std::find(directors_.begin(), directors_.end(), &director) == directors_.end()) directors_.emplace_back(&director);
+    if (std::find(directors_.begin(), directors_.end(), &director) == directors_.end())
+        directors_.emplace_back(&director);
 }
 void AnimationSystem::Remove(Director& director) {
     std::erase(directors_, Ref<Director>(&director));
@@ -100,7 +102,8 @@ void CheckTargetsLater(LoadContext& context, std::shared_ptr<const SequenceAsset
     context.Defer([root, sequence = std::move(sequence)] {
         for (const SequenceTrack& track : sequence->tracks()) {
             Object* target = root->Find(track.target);
-            if (!target) throw DataError(fmt::format("{}no object at '{}' below '{}'", track.where, track.target, root->Path()));
+            if (!target)
+                throw DataError(fmt::format("{}no object at '{}' below '{}'", track.where, track.target, root->Path()));
             for (const SequenceClip& clip : track.clips) {
                 if (clip.clip) PoseBindings::Check(*target, *clip.clip);
             }

@@ -24,8 +24,8 @@ const AnimatorController* Animator::Prepared() const {
             if (clip.clip) clips.push_back(clip.clip);
         }
         if (!clips.empty()) {
-            controller_ = controller_ ? controller_->WithClips(clips)
-                                      : AnimatorController::FromClips(clips_.front().name, clips);
+            controller_ =
+                controller_ ? controller_->WithClips(clips) : AnimatorController::FromClips(clips_.front().name, clips);
         }
         ResetParameters();
     }
@@ -51,8 +51,8 @@ int Animator::Parameter(int hash, Type type, const char* call) const {
     const AnimatorController* controller = Prepared();
     const int index = controller ? controller->FindParameter(hash) : -1;
     if (index < 0) {
-        WarnOnce(hash, fmt::format("{}: the controller '{}' has no such parameter (hash {})", call, controllerName(),
-                                   hash));
+        WarnOnce(hash,
+                 fmt::format("{}: the controller '{}' has no such parameter (hash {})", call, controllerName(), hash));
         return -1;
     }
     const AnimatorParameter& parameter = controller->parameters()[static_cast<std::size_t>(index)];
@@ -201,8 +201,8 @@ void Animator::CrossFade(std::string_view state, float seconds, float normalized
     const AnimatorController* controller = Prepared();
     const int index = controller ? controller->FindState(state) : -1;
     if (index < 0) {
-        WarnOnce(StringHash(state), fmt::format("CrossFade: the controller '{}' has no state '{}'", controllerName(),
-                                                state));
+        WarnOnce(StringHash(state),
+                 fmt::format("CrossFade: the controller '{}' has no state '{}'", controllerName(), state));
         return;
     }
     StartFade(index, seconds, normalizedTime);

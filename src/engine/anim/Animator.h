@@ -88,7 +88,8 @@ public:
     bool HasParameter(std::string_view name) const;
 
     // ---- states
-    /// Switches to a state at once (no fade), at a normalised time into it.
+    /// Switches to a state at once (no fade), at a normalised time into it; a state that plays
+    /// already starts again. The pose follows at the next step (Update(0) poses at once).
     void Play(std::string_view state, float normalizedTime = 0) { Play(StringHash(state), normalizedTime, state); }
     void Play(int stateHash, float normalizedTime = 0) { Play(stateHash, normalizedTime, {}); }
     /// Fades from what plays into a state over `seconds` (0: at once).
@@ -179,7 +180,7 @@ private:
     // The controller is made from the fields on first use, which may come before OnCreated.
     mutable std::shared_ptr<const AnimatorController> controller_;
     mutable bool prepared_ = false;
-    mutable std::vector<float> values_;  // one a parameter; flags and triggers as 0 or 1
+    mutable std::vector<float> values_;      // one a parameter; flags and triggers as 0 or 1
     mutable std::vector<float> targets_;     // damped floats ease toward these
     mutable std::vector<float> velocities_;  // of the damped floats
     mutable std::vector<int> warned_;        // hashes already warned about

@@ -78,8 +78,8 @@ public:
             parts[0].erase(0, 1);
         }
         if (parts.size() != 1 && parts.size() != 3) {
-            node.Fail(fmt::format("cannot read the condition '{}' (flag, not flag, count == 2, speed > 0.1)",
-                                  node.AsText()));
+            node.Fail(
+                fmt::format("cannot read the condition '{}' (flag, not flag, count == 2, speed > 0.1)", node.AsText()));
         }
         AnimatorCondition condition;
         condition.parameter = controller_.FindParameter(StringHash(parts[0]));
@@ -174,7 +174,7 @@ AnimatorStateData StateFor(const std::shared_ptr<const AnimationClip>& clip) {
 }  // namespace
 
 std::shared_ptr<const AnimatorController> AnimatorController::Parse(const DataNode& node, std::string name,
-                                                                   const ClipLoader& loadClip) {
+                                                                    const ClipLoader& loadClip) {
     if (!node.IsMap()) node.Fail("a controller is a map of parameters, states and transitions");
     CheckKeys(node, {"parameters", "default", "states", "transitions", "any"});
     auto controller = std::make_shared<AnimatorController>();
@@ -274,10 +274,9 @@ int AnimatorController::FindParameter(int hash) const {
 }
 
 bool AnimatorController::HasClip(std::string_view clipName) const {
-    return std::any_of(states_.begin(), states_.end(),
-                       [&](const AnimatorStateData& state) {
-                           return state.clip && (state.clip->name() == clipName || state.clip->shortName() == clipName);
-                       });
+    return std::any_of(states_.begin(), states_.end(), [&](const AnimatorStateData& state) {
+        return state.clip && (state.clip->name() == clipName || state.clip->shortName() == clipName);
+    });
 }
 
 }  // namespace tartlet

@@ -80,7 +80,8 @@ public:
     /// A state without a clip lasts this long, for normalised time and exit times.
     static constexpr float kEmptyStateLength = 1.0f;
 
-    using ClipLoader = std::function<std::shared_ptr<const AnimationClip>(const DataNode& where, std::string_view name)>;
+    using ClipLoader =
+        std::function<std::shared_ptr<const AnimationClip>(const DataNode& where, std::string_view name)>;
     /// Parses a controller; clips named in it come from `loadClip`. Fails with a DataError.
     static std::shared_ptr<const AnimatorController> Parse(const DataNode& node, std::string name,
                                                            const ClipLoader& loadClip);

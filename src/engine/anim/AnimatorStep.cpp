@@ -46,7 +46,8 @@ void Animator::Step(float deltaTime) {
     }
     ApplyPose();
     if (rootMotion_) {
-        const float weight = finishedFade ? 1.0f : (fading_ ? std::clamp(fadeElapsed_ / fadeDuration_, 0.0f, 1.0f) : 0.0f);
+        const float weight =
+            finishedFade ? 1.0f : (fading_ ? std::clamp(fadeElapsed_ / fadeDuration_, 0.0f, 1.0f) : 0.0f);
         ApplyRootMotion(rootFrom + (rootTo - rootFrom) * weight);
     }
     stepping_ = false;
@@ -195,7 +196,8 @@ void Animator::ApplyPose() {
         float value = from ? poseFrom_[i] : poseTo_[i];
         if (from && to) {
             // Activity does not blend: the state fading in decides at once.
-            value = property.kind == AnimatedKind::Active ? poseTo_[i] : poseFrom_[i] + (poseTo_[i] - poseFrom_[i]) * weight;
+            value = property.kind == AnimatedKind::Active ? poseTo_[i]
+                                                          : poseFrom_[i] + (poseTo_[i] - poseFrom_[i]) * weight;
         }
         property.Write(value);
     }

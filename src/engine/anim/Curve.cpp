@@ -83,7 +83,8 @@ CurveKey ReadKey(const DataNode& node, CurveMode mode) {
     CurveKey key;
     key.mode = mode;
     if (node.IsSequence()) {
-        if (node.items.size() != 2 && node.items.size() != 4) node.Fail("a key is [time, value] or [time, value, in, out]");
+        if (node.items.size() != 2 && node.items.size() != 4)
+            node.Fail("a key is [time, value] or [time, value, in, out]");
         key.time = node.items[0].AsFloat();
         key.value = node.items[1].AsFloat();
         if (node.items.size() == 4) {

@@ -130,7 +130,8 @@ void Director::EvaluateAnimation(const SequenceTrack& track, TrackState& state, 
         std::vector<const ClipEvent*> events;
         clip.clip->CollectEvents(localFrom, localTo, Starts(clip.start, from, to, first), clip.clip->loop(), events);
         for (const ClipEvent* event : events) {
-            calls_.push_back({clip.start + event->time / clip.speed, state.target, &event->operation, &event->argument});
+            calls_.push_back(
+                {clip.start + event->time / clip.speed, state.target, &event->operation, &event->argument});
         }
     }
     if (!posing) return;

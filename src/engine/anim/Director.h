@@ -92,7 +92,7 @@ private:
     bool paused_ = false;
     bool fresh_ = false;  // what lies at time 0 is still due
     float time_ = 0;
-    unsigned run_ = 0;    // counts Play and Stop, to notice either from inside a call
+    unsigned run_ = 0;  // counts Play and Stop, to notice either from inside a call
 };
 
 }  // namespace tartlet

@@ -22,10 +22,10 @@ class Animatable;
 struct BoundProperty {
     Ref<Object> object;
     AnimatedKind kind = AnimatedKind::PositionX;
-    Ref<Component> component;           // for AnimatedKind::Component
-    Animatable* animatable = nullptr;   // the same component, valid while `component` is
-    std::string name;                   // the component's property
-    bool isRootPosition = false;        // a position axis of the player's own object
+    Ref<Component> component;          // for AnimatedKind::Component
+    Animatable* animatable = nullptr;  // the same component, valid while `component` is
+    std::string name;                  // the component's property
+    bool isRootPosition = false;       // a position axis of the player's own object
 
     /// Writes a value; nothing when the target is gone.
     void Write(float value) const;

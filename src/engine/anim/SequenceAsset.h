@@ -29,8 +29,8 @@
 namespace tartlet {
 
 struct SequenceClip {
-    float start = 0;     // seconds on the timeline
-    float duration = 0;  // seconds on the timeline
+    float start = 0;                            // seconds on the timeline
+    float duration = 0;                         // seconds on the timeline
     std::shared_ptr<const AnimationClip> clip;  // animation tracks
     float speed = 1;                            // animation tracks
     std::string operation;                      // call tracks
@@ -42,15 +42,16 @@ struct SequenceTrack {
     enum class Kind { Animation, Activation, Calls };
     enum class After { Leave, Revert, Active, Inactive };
     Kind kind = Kind::Animation;
-    std::string target;  // a path from the Director's object; "" or "." is that object
-    std::string where;   // "file:line: " for binding errors
+    std::string target;               // a path from the Director's object; "" or "." is that object
+    std::string where;                // "file:line: " for binding errors
     std::vector<SequenceClip> clips;  // by start time
     After after = After::Leave;
 };
 
 class SequenceAsset {
 public:
-    using ClipLoader = std::function<std::shared_ptr<const AnimationClip>(const DataNode& where, std::string_view name)>;
+    using ClipLoader =
+        std::function<std::shared_ptr<const AnimationClip>(const DataNode& where, std::string_view name)>;
     static std::shared_ptr<const SequenceAsset> Parse(const DataNode& node, std::string name,
                                                       const ClipLoader& loadClip);
 

@@ -8,8 +8,8 @@
 namespace tartlet {
 
 // Each setting finds the tween again by its id, so that a handle to an ended tween is harmless.
-#define TARTLET_TWEEN_CORE(core)                                            \
-    TweenCore* core = service_ ? service_->Get(id_) : nullptr;              \
+#define TARTLET_TWEEN_CORE(core)                               \
+    TweenCore* core = service_ ? service_->Get(id_) : nullptr; \
     if (!core) return *this
 
 bool Tween::IsActive() const {
@@ -110,8 +110,8 @@ void Tween::Kill(bool complete) {
 
 // ---- sequences
 
-#define TARTLET_SEQUENCE_CORE(core)                                         \
-    TweenCore* core = service_ ? service_->Get(id_) : nullptr;              \
+#define TARTLET_SEQUENCE_CORE(core)                            \
+    TweenCore* core = service_ ? service_->Get(id_) : nullptr; \
     if (!core || !core->isSequence) return *this
 
 TweenSequence& TweenSequence::Append(const Tween& tween) {

@@ -62,7 +62,7 @@ struct TweenCore {
     float lastStart = 0;  // where the last placed tween starts, for Join
     long pass = -1;       // the pass in progress
     bool passBackward = false;
-    float passTime = 0;   // where on the timeline that pass is
+    float passTime = 0;  // where on the timeline that pass is
     bool passFresh = true;
 
     float Cycle() const { return isSequence ? length : duration; }
