@@ -20,6 +20,7 @@
 namespace tartlet {
 
 class Tweens;
+struct TweenCore;
 
 enum class LoopType {
     Restart,  // each pass runs from the start value to the end value
@@ -72,6 +73,8 @@ public:
 protected:
     friend class Tweens;
     Tween(Tweens* service, std::uint64_t id) : service_(service), id_(id) {}
+    /// The running tween, or nullptr once it has ended.
+    TweenCore* Core() const;
 
     Tweens* service_ = nullptr;
     std::uint64_t id_ = 0;
