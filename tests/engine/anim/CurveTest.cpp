@@ -1,7 +1,7 @@
 // Curves: interpolation between keys by mode, clamping outside them, and reading from data.
-#include "engine/anim/Curve.h"
+#include "../EngineFixture.h"
 
-#include <gtest/gtest.h>
+#include "engine/anim/Curve.h"
 
 namespace tartlet::testing {
 namespace {
@@ -57,6 +57,23 @@ TEST(Curve, BadDataNamesTheLine) {
             EXPECT_NE(std::string(error.what()).find(message), std::string::npos) << error.what();
         }
     }
+}
+
+/// A component with a curve field, as game code declares one.
+class CurveHolder : public Component {
+public:
+    static void Describe(Schema<CurveHolder>& schema) { schema.Field("rise", &CurveHolder::rise); }
+    Curve rise;
+};
+TARTLET_COMPONENT(CurveHolder)
+
+class CurveFields : public EngineTest {};
+
+TEST_F(CurveFields, AComponentReadsACurveFromSceneData) {
+    LoadScene("S", "objects:\n  - {name: A, CurveHolder: {rise: {mode: smooth, keys: [[0, 0], [2, 4]]}}}\n");
+    const Curve& rise = Find("A")->GetComponent<CurveHolder>()->rise;
+    EXPECT_FLOAT_EQ(rise.Evaluate(1), 2);
+    EXPECT_FLOAT_EQ(rise.endTime(), 2);
 }
 
 }  // namespace
