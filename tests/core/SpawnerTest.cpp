@@ -168,7 +168,7 @@ TEST_F(Pool, NamesResolveThroughTheAssetsTableOnThePoolsObject) {
 
 TEST_F(Pool, WithoutAPoolNamesGiveNothingAndTemplatesAPlainCopy) {
     Start();
-    Object* out = Spawner::Instantiate("spark");
+    Ref<Object> out(Spawner::Instantiate("spark", Find("Board")));
     engine_->Destroy(Find("Pool"));
     Frames(1);
     EXPECT_FALSE(Spawner::inst());
@@ -183,10 +183,10 @@ TEST_F(Pool, WithoutAPoolNamesGiveNothingAndTemplatesAPlainCopy) {
     EXPECT_EQ(plain->name(), "Spark");
 
     // A copy that was out when the pool went is simply destroyed when it comes back.
-    Ref<Object> stray(out);
-    Spawner::Destroy(out);
+    ASSERT_TRUE(out);
+    Spawner::Destroy(out.get());
     Frames(1);
-    EXPECT_FALSE(stray);
+    EXPECT_FALSE(out);
 }
 
 }  // namespace
