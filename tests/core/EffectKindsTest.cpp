@@ -205,6 +205,16 @@ TEST_F(EffectKinds, ASplineAtUniformSpeedRunsAlongItsSegmentsButSkipsItsLastStep
     ExpectNear(object_->position(), {1, 1, 0}, "at coef 1 no segment lies beyond: not moved");
 }
 
+TEST_F(EffectKinds, ATurningFlightPointsItsUpDirection210DegreesFromItsMotion) {
+    auto flight = Make<Fx::FxMoveSpline>(object_, 1);
+    flight->uniformSpeed = true;
+    flight->rotate = true;
+    flight->points = {{1, 0, 0}, {3, 0, 0}};
+    runner_->UpdateEffects(0);
+    runner_->UpdateEffects(0.5f);  // a step this long turns all the way
+    EXPECT_NEAR(object_->localEuler().z, 120, 1e-3f) << "moving along +x, up points 210 degrees round";
+}
+
 TEST_F(EffectKinds, ASmoothSplinePassesThroughEveryPoint) {
     auto flight = Make<Fx::FxMoveSpline>(object_, 2);
     flight->points = {{1, 1, 0}, {3, 2, 0}, {4, 5, 0}};
