@@ -17,3 +17,17 @@ if(TARTLET_TESTS)
   find_package(GTest REQUIRED)
   include(GoogleTest)
 endif()
+
+# Components register themselves from their own files, so every object file of our libraries
+# must reach the program: each use of a tartlet_* library links it whole, the same way everywhere.
+function(tartlet_link target scope)
+  set(libs)
+  foreach(lib ${ARGN})
+    if(lib MATCHES "^tartlet_")
+      list(APPEND libs "$<LINK_LIBRARY:WHOLE_ARCHIVE,${lib}>")
+    else()
+      list(APPEND libs ${lib})
+    endif()
+  endforeach()
+  target_link_libraries(${target} ${scope} ${libs})
+endfunction()

@@ -1,0 +1,227 @@
+#include "app/App.h"
+
+#include "engine/Log.h"
+#include "engine/assets/Assets.h"
+#include "engine/audio/Audio.h"
+#include "engine/render/Atlas.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Sprites.h"
+#include "engine/text/FontLibrary.h"
+#include "engine/text/GlyphCache.h"
+#include "engine/text/Terms.h"
+#include "engine/text/TextLayout.h"
+#include "engine/window/Window.h"
+#include "platform/ContentBundles.h"
+#include "platform/CurlWebClient.h"
+#include "platform/DataFolder.h"
+#include "platform/FilePreferences.h"
+#include "platform/LinuxDevice.h"
+#include "platform/LogSinks.h"
+#include "platform/Settings.h"
+#include "platform/XdgLinks.h"
+#include "platform/ZipContentBundles.h"
+
+#include <chrono>
+#include <thread>
+
+#include <unistd.h>
+
+namespace tartlet {
+namespace fs = std::filesystem;
+namespace {
+
+fs::path ExecutableFolder() {
+    std::error_code error;
+    fs::path self = fs::read_symlink("/proc/self/exe", error);
+    return error ? fs::current_path() : self.parent_path();
+}
+
+}  // namespace
+
+fs::path App::FindAssetRoot() {
+    const fs::path bin = ExecutableFolder();
+    for (const fs::path& candidate : {bin / ".." / "assets", bin / ".." / "share" / "tartlet" / "assets"}) {
+        std::error_code error;
+        if (fs::exists(candidate / "settings.yaml", error)) return fs::weakly_canonical(candidate);
+    }
+    return bin / ".." / "assets";
+}
+
+std::unique_ptr<App> App::Create(const AppOptions& options, std::string& error) {
+    std::unique_ptr<App> app(new App());
+    app->options_ = options;
+    if (!app->Build(error)) return nullptr;
+    return app;
+}
+
+bool App::Build(std::string& error) {
+    const fs::path assetRoot = FindAssetRoot();
+
+    auto settings = Settings::Load(assetRoot / "settings.yaml", {options_.settingsFiles, options_.assignments}, error);
+    if (!settings) return false;
+    settings_ = std::make_unique<Settings>(std::move(*settings));
+
+    dataFolder_ = DataFolder::Open(options_.dataDir, error);
+    if (!dataFolder_) return false;
+    LogSinks::Options logOptions;
+    if (auto level = LogSinks::ParseLevel(settings_->GetString("log.level", "info"))) logOptions.fileLevel = *level;
+    logSinks_ = std::make_unique<LogSinks>(dataFolder_->path(), logOptions);
+
+    preferences_ = std::make_unique<FilePreferences>(dataFolder_->File("preferences.txt"));
+    CurlWebClient::Config web;
+    web.caFile = settings_->GetString("web.caFile");
+    web.timeoutSeconds = settings_->GetFloat("web.timeoutSeconds", 10);
+    web_ = std::make_unique<CurlWebClient>(web);
+    bundles_ = std::make_unique<ZipContentBundles>(*web_, dataFolder_->File("bundles"));
+    links_ = std::make_unique<XdgLinks>();
+    device_ = std::make_unique<LinuxDevice>(dataFolder_->deviceId());
+
+    assets_ = std::make_unique<Assets>(std::vector<std::string>{assetRoot.string()});
+    terms_ = std::make_unique<Terms>();
+    try {
+        terms_->LoadFolder((assetRoot / "text").string());
+    } catch (const DataError& bad) {
+        error = bad.what();
+        return false;
+    }
+
+    audio_ = std::make_unique<Audio>(AudioOptions{assetRoot / "sounds", options_.silent || options_.headless});
+    audio_->PreloadAll();
+
+    WindowOptions windowOptions;
+    windowOptions.headless = options_.headless;
+    windowOptions.iconPath = (assetRoot / "icon.png").string();
+    try {
+        window_ = std::make_unique<Window>(windowOptions);
+        if (!options_.headless) {
+            RendererOptions rendererOptions;
+            rendererOptions.targetSize = options_.targetSize;
+            rendererOptions.vsync = options_.targetSize == glm::ivec2(0);
+            renderer_ = std::make_unique<Renderer>(*window_, rendererOptions);
+        }
+        fonts_ = std::make_unique<FontLibrary>();
+    } catch (const std::exception& failure) {
+        error = failure.what();
+        return false;
+    }
+    glyphs_ = std::make_unique<GlyphCache>(*fonts_, renderer_.get());
+    textLayout_ = std::make_unique<TextLayout>(*fonts_);
+
+    Atlas atlas;
+    if (!atlas.Load(assetRoot / "art" / "atlas.txt", error)) return false;
+    std::vector<TextureId> pages;
+    for (const fs::path& page : atlas.PageFiles()) {
+        std::optional<TextureId> texture = renderer_ ? renderer_->LoadTexture(page.string()) : std::nullopt;
+        pages.push_back(texture.value_or(kWhiteTexture));
+    }
+    sprites_ = std::make_unique<SpriteLibrary>(std::move(atlas), std::move(pages));
+
+    engine_ = std::make_unique<Engine>(*assets_);
+    if (options_.simulatedClock) {
+        engine_->clock() = Clock::Simulated(DateTime::FromParts(2026, 6, 1, 12, 0, 0, DateTime::Kind::Utc));
+    }
+    engine_->random().Seed(options_.seed ? options_.seed
+                                         : static_cast<std::uint64_t>(engine_->clock().UtcNow().ticks()));
+    engine_->SetService<Settings>(settings_.get());
+    engine_->SetService<DataFolder>(dataFolder_.get());
+    engine_->SetService<Preferences>(preferences_.get());
+    engine_->SetService<WebClient>(web_.get());
+    engine_->SetService<ContentBundles>(bundles_.get());
+    engine_->SetService<Links>(links_.get());
+    engine_->SetService<Device>(device_.get());
+    engine_->SetService<Terms>(terms_.get());
+    engine_->SetService<SpriteLibrary>(sprites_.get());
+    engine_->SetService<Window>(window_.get());
+    engine_->SetService<Audio>(audio_.get());
+    terms_->SetLanguage(device_->systemLanguage());
+
+    graphics_ = std::make_unique<Graphics>(*engine_);
+    graphics_->sprites = sprites_.get();
+    graphics_->fonts = fonts_.get();
+    graphics_->glyphs = glyphs_.get();
+    graphics_->text = textLayout_.get();
+    graphics_->outputSize(renderer_ ? renderer_->OutputSize() : glm::ivec2(1080, 1920));
+    // TODO: add the UI, pointer, animation, tween, physics and audio systems as they land.
+    engine_->AddSystem(graphics_.get());
+    for (auto& system : systems_) engine_->AddSystem(system.get());
+
+    drawList_ = std::make_unique<DrawList>();
+    Log::Info("App - started, assets at {}", assetRoot.string());
+    if (!options_.firstScene.empty()) engine_->LoadScene(options_.firstScene);
+    return true;
+}
+
+App::~App() {
+    if (engine_) {
+        engine_->AppQuit();
+        for (auto& system : systems_) engine_->RemoveSystem(system.get());
+        engine_->RemoveSystem(graphics_.get());
+        systems_.clear();
+        graphics_.reset();
+        engine_.reset();  // every OnDestroyed runs while the services still exist
+    }
+    audio_.reset();
+    glyphs_.reset();  // before the renderer that holds its pages
+    renderer_.reset();
+    if (preferences_) static_cast<FilePreferences&>(*preferences_).WaitForWrites();
+}
+
+void App::Frame(float seconds, const InputFrame& input) {
+    if (input.quitRequested) quit_ = true;
+    if (input.paused && !paused_) {
+        paused_ = true;
+        engine_->AppPause(true);
+        engine_->AppFocus(false);
+        audio_->Pause(true);
+    }
+    if (input.resumed && paused_) {
+        paused_ = false;
+        engine_->AppPause(false);
+        engine_->AppFocus(true);
+        audio_->Pause(false);
+    }
+    web_->Poll();
+    bundles_->Poll();
+    if (paused_) return;  // minimised: no steps, no drawing
+    if (renderer_) graphics_->outputSize(renderer_->OutputSize());
+    engine_->Frame(seconds, input);
+    audio_->Update(seconds);
+    Draw();
+}
+
+void App::Draw() {
+    drawList_->Clear();
+    engine_->Draw(*drawList_);
+    glyphs_->EndFrame();
+    lastDrawCalls_ = drawList_->DrawCallCount();
+    if (!renderer_) return;
+    renderer_->Submit(*drawList_, graphics_->background());
+}
+
+bool App::Screenshot(const fs::path& file) {
+    return renderer_ && renderer_->Screenshot(file.string());
+}
+
+int App::Run() {
+    using Clock = std::chrono::steady_clock;
+    auto last = Clock::now();
+    InputFrame input;
+    while (!quit_) {
+        input.Clear();
+        window_->Poll(input);
+        const auto now = Clock::now();
+        const float seconds = std::chrono::duration<float>(now - last).count();
+        last = now;
+        Frame(seconds, input);
+        if (paused_ || !renderer_) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        } else {
+            renderer_->Present();
+        }
+    }
+    return 0;
+}
+
+}  // namespace tartlet
