@@ -17,6 +17,7 @@
 #include "engine/render/Colour.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Sprites.h"
+#include "engine/world/BlendModeNames.h"
 
 #include <glm/vec2.hpp>
 
@@ -81,5 +82,3 @@ struct DataReader<Material> {
 };
 
 }  // namespace tartlet
-
-TARTLET_ENUM(tartlet::BlendMode, "Alpha", "Additive");

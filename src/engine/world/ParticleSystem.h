@@ -15,10 +15,22 @@
 //
 //   - name: JewelBurst
 //     ParticleSystem:
-//       duration: 0.5, looping: false, rateOverTime: 0, bursts: [{time: 0, count: [12, 16]}]
-//       startLifetime: [0.4, 0.7], startSpeed: [2, 4], startSize: [0.1, 0.25], gravityScale: 0.5
-//       shape: Circle, radius: 0.2, colourOverLifetime: ["#ffffff", "#ffffff00"], sizeOverLifetime: [1, 0.3]
-//       sprite: kit/star, blend: Additive, simulationSpace: World, sortingLayer: Effects
+//       duration: 0.5
+//       looping: false
+//       rateOverTime: 0
+//       bursts: [{time: 0, count: [12, 16]}]
+//       startLifetime: [0.4, 0.7]
+//       startSpeed: [2, 4]
+//       startSize: [0.1, 0.25]
+//       gravityScale: 0.5
+//       shape: Circle
+//       radius: 0.2
+//       colourOverLifetime: ["#ffffff", "#ffffff00"]
+//       sizeOverLifetime: [1, 0.3]
+//       sprite: kit/star
+//       blend: Additive
+//       simulationSpace: World
+//       sortingLayer: Effects
 //
 // Animatable: "startColor.r" .. "startColor.a" (both ends of the start colour) and "rateOverTime".
 
@@ -26,6 +38,7 @@
 #include "engine/core/Random.h"
 #include "engine/render/Drawable.h"
 #include "engine/render/Sprites.h"
+#include "engine/world/BlendModeNames.h"
 #include "engine/world/ParticleShape.h"
 #include "engine/world/RandomRange.h"
 #include "engine/world/Ramp.h"

@@ -78,6 +78,18 @@ int ClipHalfPlane(const Corner* in, int count, Corner* out, glm::vec2 origin, gl
     return kept;
 }
 
+/// A cut through a corner leaves the corner twice; one is enough. Returns the new count.
+int DropRepeats(Corner* corners, int count) {
+    constexpr float kSamePoint = 1e-5f;  // local units
+    int kept = 0;
+    for (int i = 0; i < count; ++i) {
+        const glm::vec2 previous = kept > 0 ? corners[kept - 1].position : corners[count - 1].position;
+        if (glm::distance(corners[i].position, previous) < kSamePoint && (kept > 0 || i < count - 1)) continue;
+        corners[kept++] = corners[i];
+    }
+    return kept;
+}
+
 float OriginDegrees(FillOrigin origin) {
     switch (origin) {
     case FillOrigin::Bottom: return -90;
@@ -114,7 +126,7 @@ void EmitRadial(DrawList& list, const glm::mat4& toPixels, TextureId texture, st
             Corner once[kMaxCorners], twice[kMaxCorners];
             const int first = ClipHalfPlane(quad, 4, once, centre, afterA);
             const int second = ClipHalfPlane(once, first, twice, centre, beforeB);
-            EmitPolygon(list, toPixels, texture, twice, second, colour);
+            EmitPolygon(list, toPixels, texture, twice, DropRepeats(twice, second), colour);
         }
     }
 }

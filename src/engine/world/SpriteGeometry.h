@@ -8,6 +8,7 @@
 // Radial fills sweep angles of the rectangle taken as a square (like a clock face stretched with
 // it), so a quarter is always one quadrant and an eighth ends in a corner.
 
+#include "engine/data/Readers.h"
 #include "engine/render/Colour.h"
 #include "engine/render/DrawList.h"
 
@@ -65,3 +66,7 @@ void Emit(DrawList& list, const glm::mat4& toPixels, TextureId texture, std::spa
 
 }  // namespace SpriteGeometry
 }  // namespace tartlet
+
+TARTLET_ENUM(tartlet::SpriteDrawMode, "Simple", "Sliced", "Tiled");
+TARTLET_ENUM(tartlet::FillMethod, "None", "Horizontal", "Vertical", "Radial");
+TARTLET_ENUM(tartlet::FillOrigin, "Bottom", "Right", "Top", "Left");

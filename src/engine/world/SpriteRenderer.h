@@ -85,7 +85,3 @@ private:
 };
 
 }  // namespace tartlet
-
-TARTLET_ENUM(tartlet::SpriteDrawMode, "Simple", "Sliced", "Tiled");
-TARTLET_ENUM(tartlet::FillMethod, "None", "Horizontal", "Vertical", "Radial");
-TARTLET_ENUM(tartlet::FillOrigin, "Bottom", "Right", "Top", "Left");
