@@ -28,8 +28,10 @@ bool Overlay::Button(float x, float y, float w, float h, std::string_view label)
 float Overlay::Slider(float x, float y, float w, float h, float value, float min, float max) {
     const Box box{x, y, w, h};
     Control(box);
-    if (down_ && box.Holds(pressAt_) && w > 0) {
-        value = min + std::clamp((at_.x - x) / w, 0.0f, 1.0f) * (max - min);
+    // A drag released in this frame still ends where it was let go.
+    if ((down_ || released_) && box.Holds(pressAt_) && w > 0) {
+        const float pointer = down_ ? at_.x : releaseAt_.x;
+        value = min + std::clamp((pointer - x) / w, 0.0f, 1.0f) * (max - min);
     }
     const float fraction = max != min ? std::clamp((value - min) / (max - min), 0.0f, 1.0f) : 0;
     Rect(x, y + h / 3, w, h / 3, kControlColour);

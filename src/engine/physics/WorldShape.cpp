@@ -52,8 +52,7 @@ WorldShape WorldShape::Circle(const glm::mat4& toWorld, glm::vec2 offset, float 
     WorldShape shape;
     shape.kind = Kind::Circle;
     shape.centre = glm::vec3(toWorld * glm::vec4(offset, 0, 1));
-    shape.radius =
-        std::abs(radius) * std::max(glm::length(Column(toWorld, 0)), glm::length(Column(toWorld, 1)));
+    shape.radius = std::abs(radius) * std::max(glm::length(Column(toWorld, 0)), glm::length(Column(toWorld, 1)));
     return shape;
 }
 

@@ -55,8 +55,8 @@ public:
 private:
     /// The points in the world, without repeats; the polyline's length in `length`.
     void GatherWorldPoints(float& length);
-    void AddCap(const glm::mat4& worldToPixels, glm::vec2 centre, glm::vec2 normal, glm::vec2 outward,
-                float halfWidth, Colour colour, glm::vec2 uv);
+    void AddCap(const glm::mat4& worldToPixels, glm::vec2 centre, glm::vec2 normal, glm::vec2 outward, float halfWidth,
+                Colour colour, glm::vec2 uv);
     Vertex MakeVertex(const glm::mat4& worldToPixels, glm::vec2 world, Colour colour, glm::vec2 uv) const;
 
     std::vector<glm::vec3> points_;

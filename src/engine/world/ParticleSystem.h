@@ -40,8 +40,8 @@
 #include "engine/render/Sprites.h"
 #include "engine/world/BlendModeNames.h"
 #include "engine/world/ParticleShape.h"
-#include "engine/world/RandomRange.h"
 #include "engine/world/Ramp.h"
+#include "engine/world/RandomRange.h"
 
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>

@@ -38,8 +38,9 @@ void ParticleSystem::Draw(DrawContext& context) {
             const glm::vec2 p = origin + axisX * local.x + axisY * local.y;
             return Vertex{p.x, p.y, colour.r, colour.g, colour.b, colour.a, u, v};
         };
-        context.list.PushQuad(texture, vertex(centre - right + up, uv0.x, uv0.y), vertex(centre + right + up, uv1.x, uv0.y),
-                              vertex(centre + right - up, uv1.x, uv1.y), vertex(centre - right - up, uv0.x, uv1.y));
+        context.list.PushQuad(texture, vertex(centre - right + up, uv0.x, uv0.y),
+                              vertex(centre + right + up, uv1.x, uv0.y), vertex(centre + right - up, uv1.x, uv1.y),
+                              vertex(centre - right - up, uv0.x, uv1.y));
     }
     context.list.SetBlend(BlendMode::Alpha);
 }

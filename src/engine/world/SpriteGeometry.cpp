@@ -116,7 +116,7 @@ void EmitRadial(DrawList& list, const glm::mat4& toPixels, TextureId texture, st
     for (float from = low; from < high - 1e-4f; from += kMaxWedgeDegrees) {
         const float to = std::min(from + kMaxWedgeDegrees, high);
         const glm::vec2 a = direction(from), b = direction(to);
-        const glm::vec2 afterA{-a.y, a.x};  // counter-clockwise of a
+        const glm::vec2 afterA{-a.y, a.x};   // counter-clockwise of a
         const glm::vec2 beforeB{b.y, -b.x};  // clockwise of b
         for (const SpritePiece& piece : pieces) {
             Corner quad[4] = {{{piece.min.x, piece.max.y}, piece.uvTopLeft},

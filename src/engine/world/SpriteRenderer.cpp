@@ -73,9 +73,7 @@ void SpriteRenderer::Draw(DrawContext& context) {
             SpriteGeometry::Tiled(*library, info, min, max, (max - min) / main.scale, main.offset, pieces_);
         }
         break;
-    case SpriteDrawMode::Sliced:
-        SpriteGeometry::Sliced(*library, info, min, max, 1 / PixelsPerUnit(), pieces_);
-        break;
+    case SpriteDrawMode::Sliced: SpriteGeometry::Sliced(*library, info, min, max, 1 / PixelsPerUnit(), pieces_); break;
     case SpriteDrawMode::Tiled:
         SpriteGeometry::Tiled(*library, info, min, max, SpriteSize() / main.scale, main.offset, pieces_);
         break;
@@ -100,8 +98,8 @@ void SpriteRenderer::DrawLayers(DrawContext& context, const glm::mat4& toPixels,
         SpriteGeometry::Tiled(library, *layer.sprite.info, min, max, (max - min) / texture.scale, texture.offset,
                               pieces_);
         context.list.SetBlend(layer.blend);
-        SpriteGeometry::Emit(context.list, toPixels, library.TextureOf(*layer.sprite.info), pieces_, fill(), min,
-                             max, context.Tinted(colour));
+        SpriteGeometry::Emit(context.list, toPixels, library.TextureOf(*layer.sprite.info), pieces_, fill(), min, max,
+                             context.Tinted(colour));
         context.list.SetBlend(BlendMode::Alpha);
     }
 }

@@ -2,7 +2,6 @@
 // corners, round ends and loops.
 #include "WorldFixture.h"
 
-
 namespace tartlet::testing {
 namespace {
 
@@ -33,7 +32,8 @@ TEST_F(MaskTest, ClipsDrawablesBelowToItsRectangleAndNestedMasksToTheirOverlap) 
 }
 
 TEST_F(LineTest, MitresCornersCapsEndsAndClosesLoops) {
-    Scene(R"(  - {name: L, LineRenderer: {points: [[0, 0], [1, 0], [1, 1]], width: 0.2, gradient: ["#ff0000", "#0000ff"]}}
+    Scene(
+        R"(  - {name: L, LineRenderer: {points: [[0, 0], [1, 0], [1, 1]], width: 0.2, gradient: ["#ff0000", "#0000ff"]}}
 )");
     const DrawList& corner = Drawn();
     ASSERT_EQ(corner.Vertices().size(), 6u);

@@ -23,8 +23,9 @@ TEST_F(ParticleTest, StorageIsBoundedAndTakesNoMoreRoomOnceFull) {
 }
 
 TEST_F(ParticleTest, TheSameSeedGivesTheSameParticles) {
-    const std::string fields = "rateOverTime: 40, startSpeed: [1, 3], startSize: [0.1, 0.4], shape: Circle, "
-                               "radius: 0.5, startColour: [\"#ff0000\", \"#0000ff\"]";
+    const std::string fields =
+        "rateOverTime: 40, startSpeed: [1, 3], startSize: [0.1, 0.4], shape: Circle, "
+        "radius: 0.5, startColour: [\"#ff0000\", \"#0000ff\"]";
     Scene("  - {name: A, ParticleSystem: {seed: 42, " + fields + "}}\n" +  //
           "  - {name: B, ParticleSystem: {seed: 42, " + fields + "}}\n" +  //
           "  - {name: C, ParticleSystem: {seed: 43, " + fields + "}}\n");
@@ -43,8 +44,9 @@ TEST_F(ParticleTest, TheSameSeedGivesTheSameParticles) {
 }
 
 TEST_F(ParticleTest, StoppingLetsTheLivingDieUnlessCleared) {
-    Scene("  - {name: P, ParticleSystem: {rateOverTime: 60, startLifetime: 0.5}}\n"
-          "  - {name: Q, ParticleSystem: {rateOverTime: 60, startLifetime: 0.5}}\n");
+    Scene(
+        "  - {name: P, ParticleSystem: {rateOverTime: 60, startLifetime: 0.5}}\n"
+        "  - {name: Q, ParticleSystem: {rateOverTime: 60, startLifetime: 0.5}}\n");
     ParticleSystem& stopped = Emitter("P");
     ParticleSystem& cleared = Emitter("Q");
     Frames(40);

@@ -45,7 +45,8 @@ TEST_F(SpriteRendererTest, PlacesBySpritePivotAndMirrorsAboutIt) {
         const DrawList& drawn = Drawn();
         ASSERT_EQ(drawn.Vertices().size(), 4u);
         const Bounds bounds = BoundsOf(drawn);
-        const glm::vec2 topLeft = Pixel({c.worldMin.x, c.worldMax.y}), bottomRight = Pixel({c.worldMax.x, c.worldMin.y});
+        const glm::vec2 topLeft = Pixel({c.worldMin.x, c.worldMax.y}),
+                        bottomRight = Pixel({c.worldMax.x, c.worldMin.y});
         EXPECT_NEAR(bounds.min.x, topLeft.x, 1e-3);
         EXPECT_NEAR(bounds.min.y, topLeft.y, 1e-3);
         EXPECT_NEAR(bounds.max.x, bottomRight.x, 1e-3);
