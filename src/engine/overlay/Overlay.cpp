@@ -97,11 +97,13 @@ bool Overlay::Covers(glm::vec2 pixel) const {
 
 void Overlay::OnInput(const InputFrame& input) {
     const float s = scale();
+    typed_ += input.textTyped;
+    if (input.backspace) ++backspaces_;
     for (const PointerEvent& event : input.pointer) {
         const glm::vec2 point = event.position / s;
         switch (event.phase) {
         case PointerPhase::Press:
-            down_ = true;
+            down_ = pressed_ = true;
             pressAt_ = at_ = point;
             break;
         case PointerPhase::Move: at_ = point; break;
@@ -143,7 +145,11 @@ void Overlay::OnDraw(DrawList& list) {
     list_.Clear();
     lastControls_.swap(controls_);
     controls_.clear();
-    released_ = false;
+    // A press on no text field takes the focus away.
+    if (pressed_ && focus_ && !focus_->Holds(pressAt_)) focus_.reset();
+    pressed_ = released_ = false;
+    typed_.clear();
+    backspaces_ = 0;
 }
 
 void Overlay::Flush(DrawList& list) {

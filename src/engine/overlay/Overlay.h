@@ -23,12 +23,21 @@
 
 #include <glm/vec2.hpp>
 
+#include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
 namespace tartlet {
 
 class Overlay;
+
+/// A rectangle in overlay points.
+struct OverlayRect {
+    float x = 0, y = 0, w = 0, h = 0;
+    bool Holds(glm::vec2 p) const { return p.x >= x && p.x < x + w && p.y >= y && p.y < y + h; }
+    bool operator==(const OverlayRect&) const = default;
+};
 
 class OverlayClient {
 public:
@@ -69,6 +78,9 @@ public:
     glm::vec2 MeasureText(std::string_view text, float size = kTextSize);
     bool Button(float x, float y, float w, float h, std::string_view label);
     float Slider(float x, float y, float w, float h, float value, float min, float max);
+    /// A line of text to edit: pressed, it takes the typed text and backspaces until a press
+    /// lands elsewhere. True when `text` changed.
+    bool TextField(float x, float y, float w, float h, std::string& text);
 
     // ---- in a column: rows one under another, the area's width
     void BeginArea(float x, float y, float width);
@@ -81,7 +93,10 @@ public:
     /// A row of buttons sharing the width; the index of the one pressed, or -1.
     int Buttons(std::initializer_list<std::string_view> labels);
     float Slider(float value, float min, float max);
+    bool TextField(std::string& text);
     void Space(float height);
+    /// The next row's rectangle, for controls placed side by side within it.
+    OverlayRect Row(float height = kRowHeight);
 
     /// "fps 60" at a place, green at 30 or more, red below.
     void FrameRate(float x, float y);
@@ -95,11 +110,7 @@ public:
     void OnDraw(DrawList& list) override;
 
 private:
-    struct Box {
-        float x, y, w, h;
-        bool Holds(glm::vec2 p) const { return p.x >= x && p.x < x + w && p.y >= y && p.y < y + h; }
-    };
-    Box NextRow(float height);
+    using Box = OverlayRect;
     void Control(const Box& box);
     void Flush(DrawList& list);
     void CountFrame();
@@ -109,7 +120,11 @@ private:
     std::vector<Box> controls_, lastControls_;  // points
     // Pointer, in points.
     bool down_ = false;
+    bool pressed_ = false;  // a press began this frame
     bool released_ = false;
+    std::string typed_;
+    int backspaces_ = 0;
+    std::optional<Box> focus_;  // the text field taking keys
     glm::vec2 pressAt_{-1}, at_{-1}, releaseAt_{-1};
     // The column.
     bool inArea_ = false;

@@ -40,6 +40,35 @@ float Overlay::Slider(float x, float y, float w, float h, float value, float min
     return value;
 }
 
+bool Overlay::TextField(float x, float y, float w, float h, std::string& text) {
+    const Box box{x, y, w, h};
+    Control(box);
+    if (pressed_ && box.Holds(pressAt_)) focus_ = box;
+    const bool focused = focus_ == box;
+    bool changed = false;
+    if (focused) {
+        for (int i = 0; i < backspaces_ && !text.empty(); ++i) {
+            // One character: continuation bytes of UTF-8 are 10xxxxxx.
+            while (text.size() > 1 && (static_cast<unsigned char>(text.back()) & 0xC0) == 0x80) text.pop_back();
+            text.pop_back();
+            changed = true;
+        }
+        if (!typed_.empty()) {
+            text += typed_;
+            changed = true;
+        }
+        typed_.clear();  // one field takes the keys
+        backspaces_ = 0;
+    }
+    Rect(x, y, w, h, focused ? kHotColour : kControlColour);
+    Frame(x, y, w, h, kTextColour);
+    const glm::vec2 size = MeasureText(text);
+    const float textY = y + (h - std::max(size.y, kTextSize)) / 2;
+    Text(x + kPadding, textY, text);
+    if (focused) Rect(x + kPadding + size.x + 1, textY, 1, kTextSize, kTextColour);  // the caret
+    return changed;
+}
+
 void Overlay::BeginArea(float x, float y, float width) {
     inArea_ = true;
     areaX_ = x;
@@ -53,7 +82,7 @@ void Overlay::EndArea() {
     inArea_ = false;
 }
 
-Overlay::Box Overlay::NextRow(float height) {
+OverlayRect Overlay::Row(float height) {
     if (!inArea_) BeginArea(kDefaultAreaX, kDefaultAreaY, kDefaultAreaWidth);
     const Box row{areaX_, cursorY_, areaWidth_, height};
     cursorY_ += height + kPadding;
@@ -79,18 +108,18 @@ void Overlay::EndGroup() {
 }
 
 void Overlay::Label(std::string_view text, Colour colour) {
-    const Box row = NextRow(kTextSize + 2 * kPadding);
+    const Box row = Row(kTextSize + 2 * kPadding);
     Rect(row.x, row.y, row.w, row.h, kPanelColour);
     Text(row.x + kPadding, row.y + kPadding, text, colour);
 }
 
 bool Overlay::Button(std::string_view label) {
-    const Box row = NextRow(kRowHeight);
+    const Box row = Row(kRowHeight);
     return Button(row.x, row.y, row.w, row.h, label);
 }
 
 int Overlay::Buttons(std::initializer_list<std::string_view> labels) {
-    const Box row = NextRow(kRowHeight);
+    const Box row = Row(kRowHeight);
     const auto count = static_cast<float>(labels.size());
     if (labels.size() == 0) return -1;
     const float width = (row.w - (count - 1) * kPadding) / count;
@@ -103,8 +132,13 @@ int Overlay::Buttons(std::initializer_list<std::string_view> labels) {
 }
 
 float Overlay::Slider(float value, float min, float max) {
-    const Box row = NextRow(kRowHeight);
+    const Box row = Row(kRowHeight);
     return Slider(row.x, row.y, row.w, row.h, value, min, max);
+}
+
+bool Overlay::TextField(std::string& text) {
+    const Box row = Row(kRowHeight);
+    return TextField(row.x, row.y, row.w, row.h, text);
 }
 
 void Overlay::Space(float height) {

@@ -36,6 +36,12 @@ void Body2D::OnEnabled() {
 
 void Body2D::OnDisabled() {
     if (Physics2D* physics = engine().Service<Physics2D>()) physics->Dismiss(*this);
+    // A pooled body comes back at rest; clearing here rather than on enabling keeps an impulse
+    // that another component gives in its own OnEnabled, whichever runs first.
+    velocity_ = glm::vec3(0);
+    angularVelocity_ = 0;
+    force_ = glm::vec3(0);
+    torque_ = 0;
 }
 
 void Body2D::kinematic(bool value) {

@@ -3,7 +3,8 @@
 // (times `gravityScale`, unless gravity is off), pushed by forces, slowed by drag, and turns it
 // about z by its angular velocity. Position is 3D: velocity may have a z, so a sprite can fly
 // into the depth. A kinematic body is moved only by code: physics leaves it where it is, and
-// making a body kinematic stops it (velocity and spin become zero).
+// making a body kinematic stops it (velocity and spin become zero). A disabled body (a pooled
+// object put away) stops too, so it comes back at rest.
 //
 // Forces: AddForce(f, Force) acts over the next step (velocity grows by f / mass x step);
 // AddForce(f, Impulse) changes velocity at once by f / mass. Torque likewise, through

@@ -23,8 +23,10 @@ public:
         speed = overlay.Slider(speed, 0, 100);
         overlay.EndGroup();
         overlay.EndArea();
+        overlay.TextField(10, 300, 80, 24, text);
     }
     int clicks = 0;
+    std::string text = "5";
     int lastRowButton = -1;
     float speed = 50;
 };
@@ -98,6 +100,30 @@ TEST_F(OverlayTest, ColumnRowsStackAndASliderFollowsTheDrag) {
     EXPECT_EQ(tool->speed, 100);  // dragged beyond the end, and let go there in the same frame
     Frame({});
     EXPECT_EQ(tool->speed, 100);
+}
+
+TEST_F(OverlayTest, ATextFieldTakesKeysOnlyWhileFocused) {
+    using enum PointerPhase;
+    auto keys = [&](std::string typed, bool backspace = false, std::vector<PointerEvent> pointer = {}) {
+        InputFrame input;
+        input.textTyped = std::move(typed);
+        input.backspace = backspace;
+        input.pointer = std::move(pointer);
+        engine_->Frame(kStep, input);
+        list.Clear();
+        engine_->Draw(list);
+    };
+    keys("1");
+    EXPECT_EQ(tool->text, "5");
+    keys("ж", false, {At(Press, 40, 620), At(Release, 40, 620)});  // point (20, 310)
+    EXPECT_EQ(tool->text, "5ж");
+    keys("", true);
+    EXPECT_EQ(tool->text, "5");  // the whole character, both bytes
+    keys(".5");
+    EXPECT_EQ(tool->text, "5.5");
+    keys("", false, {At(Press, 900, 1800), At(Release, 900, 1800)});
+    keys("9", true);
+    EXPECT_EQ(tool->text, "5.5");
 }
 
 TEST_F(OverlayTest, ALogFilterSetsTheLevelByName) {

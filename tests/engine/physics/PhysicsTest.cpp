@@ -92,6 +92,11 @@ TEST_F(PhysicsTest, GravityPullsUnlessOffAndKinematicBodiesStayPut) {
     const glm::vec3 at = Find("Falling")->position();
     Steps(5);
     EXPECT_EQ(Find("Falling")->position(), at);
+
+    // Put away and brought back (a pooled object), a body starts at rest.
+    Find("Floating")->SetActive(false);
+    Find("Floating")->SetActive(true);
+    EXPECT_EQ(Body("Floating").velocity(), glm::vec3(0));
 }
 
 TEST_F(PhysicsTest, TriggerZonesHearEnterAndExitOnceEachWithTheOtherSidesTag) {
