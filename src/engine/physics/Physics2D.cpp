@@ -3,6 +3,7 @@
 #include "engine/physics/Body2D.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/TriggerListener2D.h"
+#include "engine/physics/WorldShape.h"
 #include "engine/render/Camera.h"
 
 #include <glm/geometric.hpp>
@@ -62,8 +63,9 @@ void Physics2D::StepBodies(float step) {
 }
 
 std::vector<Collider2D*> Physics2D::LiveColliders() const {
-    std::vector<Collider2D*> colliders = engine_.FindObjectsOfType<Collider2D>();
-    std::erase_if(colliders, [](Collider2D* c) { return !c->isActiveAndEnabled() || c->isDestroying(); });
+    std::vector<Collider2D*> colliders = Collider2D::Enabled();
+    // Colliders of this engine only (tests may run another), and none on the way out.
+    std::erase_if(colliders, [this](Collider2D* c) { return &c->engine() != &engine_ || c->isDestroying(); });
     return colliders;
 }
 
@@ -73,7 +75,7 @@ void Physics2D::UpdateContacts() {
     for (Collider2D* collider : LiveColliders()) {
         Body2D* body = collider->object().GetComponentInParent<Body2D>();
         if (body && !body->isActiveAndEnabled()) body = nullptr;
-        placed.push_back({collider, collider->World(), body});
+        placed.push_back({collider, WorldShape::Of(*collider), body});
     }
     for (Contact& contact : contacts_) contact.touching = false;
     for (std::size_t i = 0; i < placed.size(); ++i) {
@@ -141,7 +143,7 @@ RaycastHit Physics2D::Raycast(glm::vec2 origin, glm::vec2 direction, float maxDi
     float nearest = maxDistance;
     for (Collider2D* collider : LiveColliders()) {
         if (!hitTriggers && collider->isTrigger()) continue;
-        const WorldShape shape = collider->World();
+        const WorldShape shape = WorldShape::Of(*collider);
         const std::optional<float> enter = shape.RayEnter(origin, direction);
         if (!enter || *enter > nearest) continue;
         nearest = *enter;
@@ -159,7 +161,7 @@ RaycastHit Physics2D::RaycastFromScreen(const Camera& camera, glm::vec2 pixel, b
     float nearest = kInfinity;
     for (Collider2D* collider : LiveColliders()) {
         if (!hitTriggers && collider->isTrigger()) continue;
-        const std::optional<float> depth = collider->World().FrontDepthAt(point);
+        const std::optional<float> depth = WorldShape::Of(*collider).FrontDepthAt(point);
         if (!depth || *depth > nearest) continue;  // a tie goes to the later collider
         nearest = *depth;
         best = {collider, glm::vec3(point, *depth), *depth - eye};

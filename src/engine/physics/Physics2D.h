@@ -48,7 +48,7 @@ public:
     RaycastHit Raycast(glm::vec2 origin, glm::vec2 direction, float maxDistance = kInfinity,
                        bool hitTriggers = true) const;
     /// The first collider that a view from `camera` straight into the screen meets through a
-    /// window point (pixels): the nearest in depth (smaller z), a later one in the tree on a tie.
+    /// window point (pixels): the nearest in depth (smaller z), the one enabled last on a tie.
     RaycastHit RaycastFromScreen(const Camera& camera, glm::vec2 pixel, bool hitTriggers = true) const;
 
     void OnFixedStep(float step) override;

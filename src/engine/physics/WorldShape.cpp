@@ -1,5 +1,7 @@
 #include "engine/physics/WorldShape.h"
 
+#include "engine/physics/Collider2D.h"
+
 #include <glm/geometric.hpp>
 
 #include <algorithm>
@@ -54,6 +56,12 @@ WorldShape WorldShape::Circle(const glm::mat4& toWorld, glm::vec2 offset, float 
     shape.centre = glm::vec3(toWorld * glm::vec4(offset, 0, 1));
     shape.radius = std::abs(radius) * std::max(glm::length(Column(toWorld, 0)), glm::length(Column(toWorld, 1)));
     return shape;
+}
+
+WorldShape WorldShape::Of(const Collider2D& collider) {
+    const glm::mat4 toWorld = collider.object().WorldMatrix();
+    return collider.shape() == ColliderShape::Circle ? Circle(toWorld, collider.offset(), collider.radius())
+                                                     : Box(toWorld, collider.offset(), collider.size());
 }
 
 bool WorldShape::IsEmpty() const {

@@ -14,6 +14,8 @@
 
 namespace tartlet {
 
+class Collider2D;
+
 struct WorldShape {
     enum class Kind { Box, Circle };
 
@@ -27,6 +29,8 @@ struct WorldShape {
     static WorldShape Box(const glm::mat4& toWorld, glm::vec2 offset, glm::vec2 size);
     /// A circle of `radius` around `offset`, scaled by the larger of the object's two scales.
     static WorldShape Circle(const glm::mat4& toWorld, glm::vec2 offset, float radius);
+    /// A collider's shape where its object is now.
+    static WorldShape Of(const Collider2D& collider);
 
     bool IsEmpty() const;
     bool Contains(glm::vec2 point) const;

@@ -121,6 +121,20 @@ TEST_F(SpriteRendererTest, TilesCutAtTheEdgeAndScrollWithTheTextureOffset) {
     EXPECT_EQ(Drawn().Vertices().size(), 4u);
 }
 
+TEST_F(SpriteRendererTest, MaterialLayersDrawOverThePictureByTheirNumbers) {
+    SpriteRenderer& sprite = Sprite(
+        "sprite: t/square, material: {numbers: {glow: 0}, textures: {sparkle: {scale: 2}},"
+        " layers: [{sprite: t/frame, texture: sparkle, alpha: glow, blend: Additive}]}");
+    EXPECT_EQ(Drawn().Vertices().size(), 4u);  // a layer at alpha 0 is not drawn
+    sprite.SetAnimated("material.glow", 0.5f);
+    const DrawList& drawn = Drawn();
+    ASSERT_EQ(drawn.Vertices().size(), 4u + 4 * 4);  // the layer repeats 2 x 2 over the picture
+    ASSERT_EQ(drawn.Commands().size(), 2u);
+    EXPECT_EQ(drawn.Commands()[1].blend, BlendMode::Additive);
+    EXPECT_EQ(drawn.Vertices().back().a, 128);
+    EXPECT_NEAR(CoveredArea(drawn), 2 * 100 * 100, 1);
+}
+
 TEST_F(SpriteRendererTest, FillsCoverTheirShareOfTheRectangle) {
     // t/square is 1 x 1 unit, 100 x 100 px, centred at the origin.
     struct Case {
