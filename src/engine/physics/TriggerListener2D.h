@@ -4,9 +4,9 @@
 // the other side (whose object's tag says what came in). Calls come from the fixed step, after
 // the bodies moved, in the order contacts began; disabled components hear them too.
 //
-//   class Ball : public Component, public TriggerListener2D {
+//   class Coin : public Component, public TriggerListener2D {
 //       void OnTriggerEnter2D(Collider2D& other) override {
-//           if (other.object().tag() == "BallTarget") Catch();
+//           if (other.object().tag() == "Purse") Collect();
 //       }
 //   };
 

@@ -1,9 +1,9 @@
 #pragma once
 // A collider's shape placed in the world, and the few questions physics asks of it: does it hold
 // a point, does it overlap another, where does a ray enter it. Boxes are rotated rectangles in the
-// plane, deep without end; circles are spheres, so two circles at different depths (the pet's
-// ball flying towards the pet) meet only when their spheres do, while on the flat board, where
-// everything has z = 0, they behave as circles. A scale of 0 makes an empty shape: it holds
+// plane, deep without end; circles are spheres, so two circles at different depths (a ball thrown
+// into the depth) meet only when their spheres do, while on a flat scene, where everything has
+// z = 0, they behave as circles. A scale of 0 makes an empty shape: it holds
 // nothing and meets nothing.
 
 #include <glm/mat4x4.hpp>

@@ -13,7 +13,7 @@
 // from `seed` or else from the engine's generator when created, so a run repeats. Particles sit in
 // storage sized once by `maxParticles`: a steady emitter allocates nothing per frame.
 //
-//   - name: JewelBurst
+//   - name: Burst
 //     ParticleSystem:
 //       duration: 0.5
 //       looping: false

@@ -102,7 +102,7 @@ TEST_F(PhysicsTest, GravityPullsUnlessOffAndKinematicBodiesStayPut) {
 TEST_F(PhysicsTest, TriggerZonesHearEnterAndExitOnceEachWithTheOtherSidesTag) {
     // Two balls cross a still zone: one in its plane, one far in front of it (spheres miss).
     LoadScene("S", R"(objects:
-  - {name: Zone, tag: BallTarget, Collider2D: {shape: Circle, radius: 0.5, isTrigger: true}, ZoneEar: {}}
+  - {name: Zone, tag: Goal, Collider2D: {shape: Circle, radius: 0.5, isTrigger: true}, ZoneEar: {}}
   - {name: Ball, tag: Ball, at: [-1, 0], ZoneEar: {},
      Collider2D: {shape: Circle, radius: 0.1}, Body2D: {useGravity: false, velocity: [5, 0, 0]}}
   - {name: Far, tag: Far, at: [-1, 0, -3], ZoneEar: {},
@@ -110,8 +110,7 @@ TEST_F(PhysicsTest, TriggerZonesHearEnterAndExitOnceEachWithTheOtherSidesTag) {
   - {name: Wall, tag: Wall, at: [0, 0], Collider2D: {size: [0.2, 3]}}
 )");
     Steps(40);  // from x = -1 to x = 3
-    EXPECT_EQ(heard,
-              (std::vector<std::string>{"Zone in Ball", "Ball in BallTarget", "Zone out Ball", "Ball out BallTarget"}));
+    EXPECT_EQ(heard, (std::vector<std::string>{"Zone in Ball", "Ball in Goal", "Zone out Ball", "Ball out Goal"}));
     EXPECT_EQ(physics.contactCount(), 0);
 
     // Disabling a zone with a body inside ends the contact.
@@ -121,8 +120,7 @@ TEST_F(PhysicsTest, TriggerZonesHearEnterAndExitOnceEachWithTheOtherSidesTag) {
     Steps(1);
     Find("Zone")->GetComponent<Collider2D>()->enabled(false);
     Steps(1);
-    EXPECT_EQ(heard,
-              (std::vector<std::string>{"Zone in Ball", "Ball in BallTarget", "Zone out Ball", "Ball out BallTarget"}));
+    EXPECT_EQ(heard, (std::vector<std::string>{"Zone in Ball", "Ball in Goal", "Zone out Ball", "Ball out Goal"}));
 }
 
 TEST_F(PhysicsTest, RaysFindTheFirstColliderOnTheirWay) {
