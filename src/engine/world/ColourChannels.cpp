@@ -11,6 +11,8 @@ template <typename C>
 auto* Channel(C& colour, std::string_view property, std::string_view prefix) {
     using Pointer = decltype(&colour.r);
     if (prefix == "color" && property == "alpha") return &colour.a;
+    // Clips and tweens write the British spelling ("colour.a"); both name the same channels.
+    if (prefix == "color" && property.starts_with("colour.")) prefix = "colour";
     if (property.size() != prefix.size() + 2 || !property.starts_with(prefix) || property[prefix.size()] != '.') {
         return Pointer{nullptr};
     }
