@@ -92,7 +92,9 @@ void GameServiceImpl::RegisterHandlers() {
 }
 
 void GameServiceImpl::Open(ConnectionId id, std::shared_ptr<Outbox> outbox) {
-    connections_[id] = Connection{std::move(outbox), crypto::RandomHex(8), {}, {}};
+    auto& connection = connections_[id] = Connection{std::move(outbox), crypto::RandomHex(8), {}, {}};
+    // The clock at once, so a new client knows the server's time before its first answer.
+    connection.outbox->Send(protocol::EncodePush(protocol::push::Clock, Json{{"ms", NowMs()}}));
 }
 
 void GameServiceImpl::Close(ConnectionId id) {

@@ -124,7 +124,7 @@ Json GameServiceImpl::ConnectSession(Request& request) {
     }
     connection.userId = userId;
     userConnections_[userId].insert(request.id);
-    return Json{{"user_id", userId}, {"session_id", connection.sessionId}};
+    return Json{{"user_id", userId}, {"session_id", connection.sessionId}, {"server_ms", NowMs()}};
 }
 
 Json GameServiceImpl::Link(Request& request) {

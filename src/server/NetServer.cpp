@@ -126,6 +126,7 @@ struct Server::Impl {
           db((std::filesystem::create_directories(settings.dataDir), settings.dataDir / "state.db")),
           service(settings, db, clock, social),
           web(settings, social) {
+        log::SetLevel(settings.Text("log_level"));
         if (!settings.Text("test_clock_ms").empty()) clock.Set(settings.Integer("test_clock_ms"));
         if (settings.Flag("tls")) SetUpTls();
         Bind();
