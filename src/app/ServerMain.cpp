@@ -7,12 +7,23 @@
 
 #include <CLI/CLI.hpp>
 
+#include <sys/resource.h>
+
 #include <csignal>
 #include <iostream>
 
 using namespace tartlet::server;
 
 namespace {
+
+// Every connection is a file; the default soft limit (often 1024) is too low for a server.
+void RaiseFileLimit() {
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur < limit.rlim_max) {
+        limit.rlim_cur = limit.rlim_max;
+        setrlimit(RLIMIT_NOFILE, &limit);
+    }
+}
 
 int WaitForStopSignal() {
     sigset_t signals;
@@ -70,6 +81,7 @@ int main(int argc, char** argv) {
         sigaddset(&signals, SIGINT);
         pthread_sigmask(SIG_BLOCK, &signals, nullptr);
 
+        RaiseFileLimit();
         Server server(settings);
         server.Start();
         std::cout << "port " << server.Port() << std::endl;  // tests and scripts read this line

@@ -32,15 +32,31 @@ using UpgradeRequest = http::request<http::string_body>;
 
 struct NetShared {
     NetShared(asio::io_context& net, asio::any_io_executor logic, GameService& service, const WebEndpoints& web,
-              std::string serverKey)
-        : net(net), logic(std::move(logic)), service(service), web(web), serverKey(std::move(serverKey)) {}
+              std::string serverKey, int maxConnections)
+        : net(net),
+          logic(std::move(logic)),
+          service(service),
+          web(web),
+          serverKey(std::move(serverKey)),
+          maxConnections(maxConnections) {}
 
     asio::io_context& net;
     asio::any_io_executor logic;  // the one thread that runs GameService
     GameService& service;
     const WebEndpoints& web;
     std::string serverKey;
+    int maxConnections;
     std::atomic<ConnectionId> nextConnection{1};
+    std::atomic<int> openSockets{0};  // HTTP and WebSocket alike
+};
+
+/// Counts a socket as open for as long as it lives.
+struct SocketCount {
+    explicit SocketCount(std::shared_ptr<NetShared> shared) : shared(std::move(shared)) { ++this->shared->openSockets; }
+    ~SocketCount() { --shared->openSockets; }
+    SocketCount(const SocketCount&) = delete;
+    SocketCount& operator=(const SocketCount&) = delete;
+    std::shared_ptr<NetShared> shared;  // keeps it alive as long as the count
 };
 
 /// Serves one upgraded socket until it closes; GameService sees it from open to close.

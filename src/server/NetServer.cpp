@@ -92,7 +92,13 @@ asio::awaitable<void> ServeHttp(std::shared_ptr<NetShared> shared, Stream stream
     ShutDown(stream);
 }
 
+asio::awaitable<void> ServePlain(std::shared_ptr<NetShared> shared, tcp::socket socket) {
+    SocketCount counted(shared);
+    co_await ServeHttp(std::move(shared), PlainStream(std::move(socket)));
+}
+
 asio::awaitable<void> ServeTls(std::shared_ptr<NetShared> shared, asio::ssl::context& tls, tcp::socket socket) {
+    SocketCount counted(shared);  // the handshake counts too
     TlsStream stream(std::move(socket), tls);
     beast::get_lowest_layer(stream).expires_after(kTlsHandshakeTimeout);
     auto [error] = co_await stream.async_handshake(asio::ssl::stream_base::server, asio::as_tuple(asio::use_awaitable));
@@ -130,7 +136,8 @@ struct Server::Impl {
         if (!settings.Text("test_clock_ms").empty()) clock.Set(settings.Integer("test_clock_ms"));
         if (settings.Flag("tls")) SetUpTls();
         Bind();
-        shared = std::make_shared<NetShared>(net, logic.get_executor(), service, web, settings.Text("server_key"));
+        shared = std::make_shared<NetShared>(net, logic.get_executor(), service, web, settings.Text("server_key"),
+                                             static_cast<int>(settings.Integer("max_connections")));
     }
 
     void SetUpTls() {
@@ -169,12 +176,18 @@ struct Server::Impl {
                 if (error == asio::error::operation_aborted || !acceptor.is_open()) co_return;
                 continue;
             }
+            if (shared->openSockets >= shared->maxConnections) {
+                log::Warning("connection refused: {} open", shared->openSockets.load());
+                beast::error_code ignored;
+                socket.close(ignored);
+                continue;
+            }
             socket.set_option(tcp::no_delay(true));
             auto executor = socket.get_executor();
             if (tls) {
                 asio::co_spawn(executor, ServeTls(shared, *tls, std::move(socket)), asio::detached);
             } else {
-                asio::co_spawn(executor, ServeHttp(shared, PlainStream(std::move(socket))), asio::detached);
+                asio::co_spawn(executor, ServePlain(shared, std::move(socket)), asio::detached);
             }
         }
     }

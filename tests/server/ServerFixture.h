@@ -172,14 +172,15 @@ public:
         return list.size();
     }
 
-    RealtimeClient client;
-    RealtimeSession session;
-    std::string id;
+    // The recorders come first, so that the client (and its thread) goes before them.
     std::mutex mutex;
     std::vector<protocol::Notice> notices;
     std::vector<protocol::ChatMessage> chats;
     std::vector<protocol::PresenceEvent> presences;
     std::vector<std::string> disconnects;
+    RealtimeClient client;
+    RealtimeSession session;
+    std::string id;
 
 private:
     template <typename T>

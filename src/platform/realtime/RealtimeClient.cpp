@@ -176,7 +176,7 @@ public:
         }
         if (bound.exchange(false)) {
             Log(RealtimeLogLevel::Info, "disconnected: " + reason);
-            if (auto handler = Handler(disconnectHandler)) handler(reason);
+            Raise(disconnectHandler, reason);
         }
     }
 
@@ -206,11 +206,11 @@ public:
             if (frame.type == protocol::push::Clock) {
                 serverTime = frame.payload.at("ms").get<std::int64_t>();
             } else if (frame.type == protocol::push::Notice) {
-                if (auto handler = Handler(noticeHandler)) handler(frame.payload.get<protocol::Notice>());
+                Raise(noticeHandler, frame.payload.get<protocol::Notice>());
             } else if (frame.type == protocol::push::Chat) {
-                if (auto handler = Handler(chatHandler)) handler(frame.payload.get<protocol::ChatMessage>());
+                Raise(chatHandler, frame.payload.get<protocol::ChatMessage>());
             } else if (frame.type == protocol::push::Presence) {
-                if (auto handler = Handler(presenceHandler)) handler(frame.payload.get<protocol::PresenceEvent>());
+                Raise(presenceHandler, frame.payload.get<protocol::PresenceEvent>());
             }
         } catch (const Json::exception&) {
             Log(RealtimeLogLevel::Warning, "malformed push from the server");
@@ -240,10 +240,12 @@ public:
         }
     }
 
-    template <typename F>
-    F Handler(const F& slot) {
+    // A handler runs under the lock that setting one takes, so once a setter has returned the
+    // old handler never runs again (the game may then destroy what it used).
+    template <typename F, typename Value>
+    void Raise(const F& slot, const Value& value) {
         std::lock_guard lock(handlerMutex);
-        return slot;
+        if (slot) slot(value);
     }
 
     enum class Socket { Closed, Opening, Open };
@@ -262,7 +264,7 @@ public:
     std::map<std::uint64_t, std::function<void()>> ready;
     std::uint64_t nextRelease = 1;
     std::deque<std::function<void()>> mainQueue;
-    std::mutex handlerMutex;
+    std::recursive_mutex handlerMutex;  // a handler may replace handlers
     std::function<void(const protocol::Notice&)> noticeHandler;
     std::function<void(const protocol::ChatMessage&)> chatHandler;
     std::function<void(const protocol::PresenceEvent&)> presenceHandler;

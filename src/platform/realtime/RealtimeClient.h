@@ -94,7 +94,8 @@ public:
     /// The server's clock as last seen, epoch ms (0 before the first sight).
     std::int64_t ServerTimeMs() const;
 
-    // Push handlers: run on the NETWORK THREAD (see the top of this file). Replaceable any time.
+    // Push handlers: run on the NETWORK THREAD (see the top of this file). Replaceable any time;
+    // a setter waits for a running handler to return, so the old one never runs after it.
     void SetNoticeHandler(std::function<void(const protocol::Notice&)> handler);
     void SetChatHandler(std::function<void(const protocol::ChatMessage&)> handler);
     void SetPresenceHandler(std::function<void(const protocol::PresenceEvent&)> handler);
