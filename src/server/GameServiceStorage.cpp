@@ -43,7 +43,12 @@ Json GameServiceImpl::StorageWrite(Request& request) {
 
     // All operations apply or none: a bad one refuses the whole update before anything is written.
     for (const auto& opJson : opsJson) {
-        auto op = opJson.get<protocol::StorageOp>();
+        protocol::StorageOp op;
+        try {
+            op = opJson.get<protocol::StorageOp>();
+        } catch (const std::invalid_argument&) {
+            throw ServiceError{ErrorCode::BadRequest, "operations are init or replace"};
+        }
         std::string member = MemberOf(op.path);
         if (op.value.size() > protocol::kMaxStorageValueBytes)
             throw ServiceError{ErrorCode::TooLarge, "value too large"};
