@@ -54,7 +54,7 @@ protected:
 TEST_F(Service, MalformedFramesAreAnsweredAndHarmNoOne) {
     struct Case {
         const char* frame;
-        const char* expected;  // a piece of the answer
+        const char* expected;  // text the answer holds
     };
     const std::string longId =
         R"({"id":13,"type":"register","payload":{"device_id":")" + std::string(600, 'x') + "\"}}";
