@@ -116,3 +116,25 @@ TEST(RealtimeClientPromises, AnUntrustedCertificateIsRefused) {
                 }).value);
     std::filesystem::remove_all(strangerDir);
 }
+
+TEST(RealtimeClientPromises, AResultMayDestroyTheClient) {
+    RealtimeOptions options;
+    options.port = 1;  // nothing listens there
+    options.tls = false;
+    auto client = std::make_unique<RealtimeClient>(options);
+    RealtimeClient* raw = client.get();
+    int answered = 0;
+    for (int i = 0; i < 2; ++i) {
+        raw->Call("get_corons", "{}", {}, [&](const RealtimeError&) {
+            ++answered;
+            client.reset();  // the game replaces its client from a callback
+        });
+    }
+    auto end = std::chrono::steady_clock::now() + kWaitLimit;
+    while (client && std::chrono::steady_clock::now() < end) {
+        raw->Poll();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_FALSE(client);
+    EXPECT_GE(answered, 1);  // results of a batch already taken still run; later ones are dropped
+}

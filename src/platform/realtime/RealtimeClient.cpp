@@ -303,7 +303,9 @@ RealtimeClient::RealtimeClient(RealtimeOptions options) : impl_(std::make_shared
 RealtimeClient::~RealtimeClient() = default;
 
 int RealtimeClient::Poll() {
-    return impl_->Poll();
+    // A result may destroy this client (the game replaces it); the state lives until Poll ends.
+    auto keep = impl_;
+    return keep->Poll();
 }
 
 void RealtimeClient::Authenticate(RealtimeAuth who, Done<RealtimeSession> done, Failed failed) {
