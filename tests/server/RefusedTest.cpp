@@ -32,6 +32,13 @@ std::vector<Refusal> Refusals() {
              return AsEmpty(Await<RealtimeSession>(
                  client, [&](auto d, auto f) { client.Authenticate(RealtimeAuth::Device("x"), d, f); }));
          }},
+        {"bad social token", ErrorCode::BadToken,
+         [](TestServer& server, Player&, Player&, const std::string&) {
+             RealtimeClient client(server.Options());
+             return AsEmpty(Await<RealtimeSession>(client, [&](auto d, auto f) {
+                 client.Authenticate(RealtimeAuth::Social("standin:not-an-account"), d, f);
+             }));
+         }},
         {"request before a session", ErrorCode::NotConnected,
          [](TestServer& server, Player&, Player&, const std::string&) {
              RealtimeClient client(server.Options());
