@@ -31,6 +31,20 @@ std::vector<int> Sorted(std::vector<int> cells) {
     return cells;
 }
 
+TEST(CellFlag, LayersAreNamedInBitOrder) {
+    EXPECT_EQ(Match3::CellFlagName(CellFlag::Blank), "Blank");
+    EXPECT_EQ(Match3::CellFlagName(CellFlag::WallUp), "WallUp");
+    EXPECT_EQ(static_cast<std::uint64_t>(CellFlag::WallUp), 1ull << 28);
+    EXPECT_EQ(Match3::CellFlagName(CellFlag::Cats3), "Cats3");
+    EXPECT_EQ(static_cast<std::uint64_t>(CellFlag::Cats3), 1ull << 41);
+    for (int bit = 0; bit < Match3::kCellFlagCount; ++bit) {
+        EXPECT_EQ(Match3::CellFlagFromName(Match3::CellFlagName(Match3::CellFlagOfBit(bit))),
+                  Match3::CellFlagOfBit(bit));
+    }
+    EXPECT_EQ(Match3::CellFlagName(CellFlag::Lock | CellFlag::Brick), "");
+    EXPECT_FALSE(Match3::CellFlagFromName("Lava"));
+}
+
 TEST(Field, LayersAreRemovedAllOrNothing) {
     Field field = FieldOf("r[Lock] r[Lock,Freeze]");
     const int lockOnly = field.IndexToItr({0, 0});
@@ -200,6 +214,29 @@ TEST(Field, ListsFollowTheShownScreen) {
     EXPECT_EQ(field.GetValidMatchIndexes(cells), (std::vector<int>{3, 1}));
     EXPECT_EQ(field.GetCanUseIndexes(cells), (std::vector<int>{0, 1, 3})) << "the whole board, whatever the screen";
     EXPECT_EQ(field.GetFillArray(), (std::vector<int>{0, 0, 0, 0}));
+}
+
+TEST(BoardText, ReadsAndWritesItsOwnNotation) {
+    const BoardDesc board = ParseBoard(R"(
+        r+  .#  S
+        g^< ._  b[Lock,Jelly2,WindLeft,Cross]
+    )");
+    ASSERT_EQ(board.rows, 3);
+    ASSERT_EQ(board.cols, 2);
+    EXPECT_TRUE(board.at(0, 0).isEnterPoint);
+    EXPECT_EQ(board.at(1, 0).type, -1);
+    EXPECT_EQ(board.at(1, 0).flag, CellFlag::Blank);
+    EXPECT_EQ(board.at(2, 0).type, Match3::Match3Constants::SUPER_BONUS_TYPE);
+    EXPECT_EQ(board.at(0, 1).flag, CellFlag::WallUp | CellFlag::WallLeft);
+    EXPECT_EQ(board.at(1, 1).flag, CellFlag::Empty);
+    const BoardCell& last = board.at(2, 1);
+    EXPECT_EQ(last.type, 2);
+    EXPECT_EQ(last.flag, CellFlag::Lock | CellFlag::Jelly2);
+    EXPECT_EQ(last.wind, Match3::Wind::WindLeft);
+    EXPECT_EQ(last.bonus, Match3::BonusType::Cross);
+    EXPECT_EQ(Canonical(FormatBoard(board)), FormatBoard(board));
+    EXPECT_THROW(ParseBoard("r q"), std::invalid_argument);
+    EXPECT_THROW(ParseBoard("r g\nr"), std::invalid_argument);
 }
 
 }  // namespace

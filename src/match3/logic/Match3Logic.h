@@ -57,7 +57,7 @@ public:
         SwapCells,   // scripted cell swaps
         Syrup,       // syrup growth
         Displays,    // multi-screen levels
-        Bot,         // the level-test bot
+        Bot,         // the level-test bot, should it listen (it plays from its own count of idle frames)
         PowerMeter,  // the power meter
         BoardTexts,  // board texts
         Honey,       // honey growth
