@@ -2,12 +2,9 @@
 
 #include "engine/Log.h"
 #include "engine/core/Engine.h"
-#include "engine/data/Readers.h"
+#include "match3/Match3Readers.h"
 
 #include <charconv>
-
-TARTLET_ENUM(Match3::BonusType, "None", "HLine", "VLine", "Cross", "Bomb", "Bomb2", "Bomb3", "Bomb4", "Super",
-             "PizzaBomb", "DoubleBomb", "TwistBomb", "DoubleBomb2", "Airplane", "DoubleAirplane", "FirstBomb");
 
 void Jewel::Describe(tartlet::Schema<Jewel>& schema) {
     schema.Field("type", &Jewel::type);
