@@ -3,6 +3,7 @@
 #include "engine/Log.h"
 #include "engine/assets/Assets.h"
 #include "engine/audio/Audio.h"
+#include "engine/input/PointerSystem.h"
 #include "engine/render/Atlas.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Graphics.h"
@@ -12,6 +13,7 @@
 #include "engine/text/GlyphCache.h"
 #include "engine/text/Terms.h"
 #include "engine/text/TextLayout.h"
+#include "engine/ui/UiSystem.h"
 #include "engine/window/Window.h"
 #include "platform/ContentBundles.h"
 #include "platform/CurlWebClient.h"
@@ -143,9 +145,15 @@ bool App::Build(std::string& error) {
     graphics_->glyphs = glyphs_.get();
     graphics_->text = textLayout_.get();
     graphics_->outputSize(renderer_ ? renderer_->OutputSize() : glm::ivec2(1080, 1920));
-    // TODO: add the UI, pointer, animation, tween, physics and audio systems as they land.
-    engine_->AddSystem(graphics_.get());
+    auto pointer = std::make_unique<PointerSystem>(*engine_);
+    pointer->textInput = [window = window_.get()](bool on) { on ? window->StartTextInput() : window->StopTextInput(); };
+    pointer->clipboard = [window = window_.get()] { return window->ClipboardText(); };
+    systems_.push_back(std::move(pointer));
+    systems_.push_back(std::make_unique<UiSystem>(*engine_));
+    // TODO: add the animation, tween, physics and audio systems as they land.
+    // Systems draw before Graphics: the UI lays out what was made late in the frame before it is drawn.
     for (auto& system : systems_) engine_->AddSystem(system.get());
+    engine_->AddSystem(graphics_.get());
 
     drawList_ = std::make_unique<DrawList>();
     Log::Info("App - started, assets at {}", assetRoot.string());

@@ -4,8 +4,8 @@
 // object or of its nearest parent that has them: a button's icon passes its press to the button.
 //
 // A press goes to the nearest IPointerDown; its release to the same component as IPointerUp, and
-// as IPointerClick to the nearest click handler when the pointer is still over it and did not
-// drag. Once the pointer moves further than a small threshold while pressed, the nearest drag
+// as IPointerClick to the nearest click handler when the pointer is still over it (or hardly
+// moved) and did not drag. Once the pointer moves further than a small threshold while pressed, the nearest drag
 // handler (IBeginDrag / IDrag / IEndDrag) takes over and no click follows. Enter and exit go to
 // every handler on the way from the hovered object up to the root, as the pointer comes and goes.
 // The wheel goes to the nearest IScroll under the pointer. All positions are window pixels.
@@ -90,6 +90,8 @@ public:
 class ITextTarget {
 public:
     virtual ~ITextTarget() = default;
+    /// False while it cannot be used (not interactable): a press then leaves the focus empty.
+    virtual bool AcceptsFocus() const { return true; }
     virtual void OnFocus() = 0;
     virtual void OnBlur() = 0;
     /// Typed text (UTF-8), backspaces and pasted text of this frame.

@@ -204,6 +204,7 @@ void PointerSystem::Press(Pointer& pointer) {
     Hover(pointer, hit);
 
     Component* textTarget = FindHandler<ITextTarget>(hit);
+    if (textTarget && !dynamic_cast<ITextTarget*>(textTarget)->AcceptsFocus()) textTarget = nullptr;
     if (textTarget != focused_.get()) Focus(textTarget);
 
     pointer.downHandler = Ref<Component>(FindHandler<IPointerDown>(hit));
@@ -234,8 +235,11 @@ void PointerSystem::Release(Pointer& pointer, bool cancelled) {
     pointer.down = false;
     if (followed_ == pointer.data.pointerId) followed_ = -1;
     Send<IPointerUp>(engine_, pointer.downHandler, &IPointerUp::OnPointerUp, pointer.data);
+    // A tap that hardly moved clicks what it pressed even when that shrank away from under it
+    // (a squashed button pressed at its edge).
     Component* click = pointer.clickHandler.get();
-    if (!cancelled && pointer.eligibleForClick && click && InChain(pointer.hoverChain, &click->object())) {
+    const bool tapped = glm::distance(pointer.data.position, pointer.data.pressPosition) < DragThreshold();
+    if (!cancelled && pointer.eligibleForClick && click && (tapped || InChain(pointer.hoverChain, &click->object()))) {
         Send<IPointerClick>(engine_, pointer.clickHandler, &IPointerClick::OnPointerClick, pointer.data);
     }
     if (pointer.data.dragging) Send<IEndDrag>(engine_, pointer.dragHandler, &IEndDrag::OnEndDrag, pointer.data);

@@ -14,6 +14,7 @@ namespace tartlet {
 class Button : public Selectable, public IPointerClick {
 public:
     static void Describe(Schema<Button>& schema);
+    Button() { pressedScale(kButtonSquash); }
 
     Callback<> onClick;
 

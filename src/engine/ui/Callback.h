@@ -38,11 +38,14 @@ void RunBoundCalls(const std::vector<BoundCall>& calls, const Value& eventValue)
 /// Reads one call or a list; `eventHasValue` lets an operation take the event's value.
 void ReadBoundCalls(const DataNode& node, std::vector<BoundCall>& out, LoadContext& context, bool eventHasValue);
 
+/// Whether an event value can reach an operation (vectors and such cannot).
+template <typename T>
+constexpr bool kPassesValue = std::is_same_v<std::decay_t<T>, bool> || std::is_same_v<std::decay_t<T>, int> ||
+                              std::is_same_v<std::decay_t<T>, float> || std::is_same_v<std::decay_t<T>, std::string>;
+
 template <typename T>
 Value ToValue(const T& value) {
-    using V = std::decay_t<T>;
-    if constexpr (std::is_same_v<V, bool> || std::is_same_v<V, int> || std::is_same_v<V, float> ||
-                  std::is_same_v<V, std::string>) {
+    if constexpr (kPassesValue<T>) {
         return Value(value);
     } else {
         return Value();
@@ -73,7 +76,7 @@ public:
 template <typename... Args>
 struct DataReader<Callback<Args...>> {
     static void Read(const DataNode& node, Callback<Args...>& out, LoadContext& context) {
-        detail::ReadBoundCalls(node, out.calls, context, sizeof...(Args) > 0);
+        detail::ReadBoundCalls(node, out.calls, context, (detail::kPassesValue<Args> || ...));
     }
 };
 

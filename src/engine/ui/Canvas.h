@@ -37,6 +37,7 @@ public:
     float match() const { return match_; }
     void match(float value) { match_ = value; }
     const std::string& sortingLayer() const { return sortingLayer_; }
+    void sortingLayer(std::string layer) { sortingLayer_ = std::move(layer); }
     int sortingOrder() const { return sortingOrder_; }
     void sortingOrder(int order) { sortingOrder_ = order; }
 

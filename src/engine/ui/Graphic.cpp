@@ -17,6 +17,7 @@ std::uint8_t Channel(float value) {
 
 void Graphic::Describe(Schema<Graphic>& schema) {
     schema.Base<Drawable>();
+    schema.info().baseNames.push_back("Graphic");  // unregistered, yet bound calls may name it
     schema.Field("colour", &Graphic::colour_);
     schema.Field("color", &Graphic::colour_);
     schema.Field("raycastTarget", &Graphic::raycastTarget_);

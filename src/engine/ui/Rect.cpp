@@ -77,10 +77,15 @@ void Rect::anchoredPosition(glm::vec2 value) {
     Apply();
 }
 
+glm::vec2 Rect::PlacedPosition() {
+    if (placedByCanvas_) return glm::vec2(object().localPosition());
+    SyncFromTransform();
+    return AnchorReference(parentRect()) + anchoredPosition_;
+}
+
 void Rect::Apply() {
     if (placedByCanvas_) return;
-    SyncFromTransform();
-    const glm::vec2 local = AnchorReference(parentRect()) + anchoredPosition_;
+    const glm::vec2 local = PlacedPosition();
     object().localPosition({local, object().localPosition().z});
     written_ = local;
 }

@@ -77,6 +77,8 @@ public:
     /// The rectangle's bounds in window pixels: x, y of the top-left corner, and the size.
     bool PixelBounds(glm::vec4& bounds) const;
 
+    /// Where the anchors put the object in its parent: the local position that Apply writes.
+    glm::vec2 PlacedPosition();
     /// Writes the object's local position from the anchors (the UI system does this each frame).
     void Apply();
     /// A canvas at the root places its own object; its rectangle then only gives the size.

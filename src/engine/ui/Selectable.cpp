@@ -10,6 +10,7 @@
 namespace tartlet {
 
 void Selectable::Describe(Schema<Selectable>& schema) {
+    schema.info().baseNames.push_back("Selectable");  // unregistered, yet bound calls may name it
     schema.Field("interactable", &Selectable::interactable_);
     schema.Field("transition", &Selectable::transition_);
     schema.Field("targetGraphic", &Selectable::targetGraphic_);

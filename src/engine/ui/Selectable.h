@@ -3,8 +3,8 @@
 // It follows the pointer (normal, highlighted while hovered, pressed while held, disabled when not
 // interactable, itself or by a canvas group above) and shows the state on its target graphic,
 // by tint (`transition: Colour`) or by swapping the sprite of a target image (`SpriteSwap`).
-// Whatever the transition, a pressed widget squashes to `pressedScale` and springs back: fat
-// buttons give under the finger. The squash runs on real time, so it works while the game is paused.
+// Whatever the transition, a pressed button or toggle squashes to `pressedScale` and springs
+// back: fat buttons give under the finger. The squash runs on real time, so it works while the game is paused.
 
 #include "engine/core/Component.h"
 #include "engine/data/Readers.h"
@@ -25,6 +25,9 @@ class Selectable : public Component, public IPointerDown, public IPointerUp, pub
 public:
     static void Describe(Schema<Selectable>& schema);
 
+    /// How far buttons and toggles give when pressed; other widgets keep their size.
+    static constexpr float kButtonSquash = 0.94f;
+
     enum class State { Normal, Highlighted, Pressed, Disabled };
 
     bool interactable() const { return interactable_; }
@@ -33,6 +36,11 @@ public:
     bool IsInteractable() const;
     State state() const;
     bool isPressed() const { return pressed_; }
+
+    float pressedScale() const { return pressedScale_; }
+    void pressedScale(float value) { pressedScale_ = value; }
+    Transition transition() const { return transition_; }
+    void transition(Transition value) { transition_ = value; }
 
     Graphic* targetGraphic() const { return targetGraphic_.get(); }
     void targetGraphic(Graphic* graphic) { targetGraphic_ = Ref<Graphic>(graphic); }
@@ -64,7 +72,7 @@ private:
     SpriteRef highlightedSprite_;
     SpriteRef pressedSprite_;
     SpriteRef disabledSprite_;
-    float pressedScale_ = 0.94f;
+    float pressedScale_ = 1;
     float squashTime_ = 0.06f;  // seconds to give or spring back
 
     bool pressed_ = false;
