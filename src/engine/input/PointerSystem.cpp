@@ -139,12 +139,19 @@ void PointerSystem::Focus(Component* target) {
     }
     focused_ = Ref<Component>(target);
     if (target) engine_.Guard("focus", [&] { dynamic_cast<ITextTarget*>(target)->OnFocus(); });
-    if (textInput) textInput(target != nullptr);
+    SetTextInput(target != nullptr);
+}
+
+void PointerSystem::SetTextInput(bool on) {
+    if (on == textInputOn_) return;
+    textInputOn_ = on;
+    if (textInput) textInput(on);
 }
 
 void PointerSystem::OnInput(const InputFrame& input) {
     backPressed_ = input.backPressed;
     if (Component* focused = focused_.get(); focused && !focused->isActiveAndEnabled()) Focus(nullptr);
+    if (!focused_) SetTextInput(false);  // the focused component is gone
     for (const PointerEvent& event : input.pointer) Handle(event);
     if (input.wheel != 0) Scroll(input.wheel);
     DeliverText(input);

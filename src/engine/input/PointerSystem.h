@@ -79,6 +79,7 @@ private:
     void Hover(Pointer& pointer, Object* hit);
     void Scroll(float wheel);
     void DeliverText(const InputFrame& input);
+    void SetTextInput(bool on);
     Object* HitAt(glm::vec2 pixel) const;
     float DragThreshold() const;
     glm::vec3 ToWorld(glm::vec2 pixel) const;
@@ -89,6 +90,7 @@ private:
     glm::vec2 position_{0};
     bool backPressed_ = false;
     Ref<Component> focused_;
+    bool textInputOn_ = false;  // the window's text input was started for the focus
 };
 
 }  // namespace tartlet

@@ -3,8 +3,8 @@
 // that its rectangle covers the main camera's view in the world plane: the UI lives in the same
 // world as the board's sprites, under the same camera, and is drawn by the same traversal. Its
 // reference size is 1080 x 1920 canvas units; on a window of another shape it keeps the width,
-// the height, or a blend of the two (`match` 0: width, 1: height, measured on a log scale, as a
-// typical canvas scaler does), and the other side grows or shrinks with the window.
+// the height, or a blend of the two (`match` 0: width, 1: height, blended on a log scale so that
+// halving and doubling weigh alike), and the other side grows or shrinks with the window.
 //
 // A canvas is also a draw scope: everything below it sorts in its sorting layer and order, then
 // by hierarchy, so later siblings draw in front. A canvas inside another canvas does not place

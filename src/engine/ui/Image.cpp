@@ -57,6 +57,10 @@ void Image::Describe(Schema<Image>& schema) {
 }
 TARTLET_COMPONENT(Image)
 
+const SpriteRef& Image::Shown() const {
+    return overrideSprite_ ? overrideSprite_ : sprite_;
+}
+
 void Image::fillAmount(float value) {
     fillAmount_ = std::clamp(value, 0.0f, 1.0f);
 }
@@ -75,9 +79,10 @@ LayoutSizes Image::LayoutSizesFor(int axis, LayoutPass&) {
 
 Box Image::PictureBox() const {
     Box box = rect().rect();
-    if (!preserveAspect_ || !sprite_ || sprite_.info->width <= 0 || sprite_.info->height <= 0) return box;
+    const SpriteRef& shown = Shown();
+    if (!preserveAspect_ || !shown || shown.info->width <= 0 || shown.info->height <= 0) return box;
     if (type_ != ImageType::Simple && type_ != ImageType::Filled) return box;
-    const float aspect = static_cast<float>(sprite_.info->width) / static_cast<float>(sprite_.info->height);
+    const float aspect = static_cast<float>(shown.info->width) / static_cast<float>(shown.info->height);
     glm::vec2 fitted = box.size;
     if (box.size.x > box.size.y * aspect) {
         fitted.x = box.size.y * aspect;
@@ -89,8 +94,8 @@ Box Image::PictureBox() const {
 
 glm::vec2 Image::SpriteUV(const DrawContext& context, glm::vec2 fraction) const {
     SpriteLibrary* library = context.graphics.sprites;
-    if (!sprite_ || !library) return fraction;
-    const auto& info = *sprite_.info;
+    if (!Shown() || !library) return fraction;
+    const auto& info = *Shown().info;
     return library->UV(info, {fraction.x * static_cast<float>(info.width), (1 - fraction.y) * info.height});
 }
 
@@ -100,11 +105,11 @@ void Image::Draw(DrawContext& context) {
     const glm::mat4 toPixels = context.ToPixels(object());
     const Colour colour = DrawColour();
     if (context.Tinted(colour).a == 0) return;
-    if (!sprite_ || !context.graphics.sprites) {
-        if (!sprite_) context.Quad(toPixels, box.min, box.max(), kWhiteTexture, {0, 0}, {1, 1}, colour);
+    if (!Shown() || !context.graphics.sprites) {
+        if (!Shown()) context.Quad(toPixels, box.min, box.max(), kWhiteTexture, {0, 0}, {1, 1}, colour);
         return;
     }
-    const SpriteInfo& info = *sprite_.info;
+    const SpriteInfo& info = *Shown().info;
     const bool moved = textureOffset_ != glm::vec2(0) || textureScale_ != glm::vec2(1);
     switch (type_) {
     case ImageType::Simple:
@@ -130,7 +135,7 @@ void Image::DrawWrapped(DrawContext& context, const glm::mat4& toPixels, const B
     const glm::vec2 uvEnd = uvStart + box.size * uvPerUnit;
     const glm::vec2 first = glm::floor(uvStart), last = glm::ceil(uvEnd);
     if ((last.x - first.x) * (last.y - first.y) > kMaxPieces) return;
-    const TextureId texture = context.graphics.sprites->TextureOf(*sprite_.info);
+    const TextureId texture = context.graphics.sprites->TextureOf(*Shown().info);
     // One piece per repeat of the picture that the rectangle shows, cut at the repeats' edges.
     for (float cellY = first.y; cellY < last.y; ++cellY) {
         const float v0 = std::max(uvStart.y, cellY), v1 = std::min(uvEnd.y, cellY + 1);
@@ -166,7 +171,7 @@ void Image::DrawFilled(DrawContext& context, const glm::mat4& toPixels, const Bo
             to.y = fillAmount_;
         }
     }
-    const TextureId texture = context.graphics.sprites->TextureOf(*sprite_.info);
+    const TextureId texture = context.graphics.sprites->TextureOf(*Shown().info);
     context.Quad(toPixels, box.min + from * box.size, box.min + to * box.size, texture,
                  SpriteUV(context, {from.x, to.y}), SpriteUV(context, {to.x, from.y}), colour);
 }
@@ -212,7 +217,7 @@ void Image::DrawRadial(DrawContext& context, const glm::mat4& toPixels, const Bo
     std::vector<std::uint32_t> indices;
     for (float step : steps) vertices.push_back(vertex(edgePoint(step)));
     for (std::uint32_t i = 1; i + 1 < vertices.size(); ++i) indices.insert(indices.end(), {0, i, i + 1});
-    context.list.PushTriangles(context.graphics.sprites->TextureOf(*sprite_.info), vertices, indices);
+    context.list.PushTriangles(context.graphics.sprites->TextureOf(*Shown().info), vertices, indices);
 }
 
 bool Image::SetAnimated(std::string_view property, float value) {

@@ -48,6 +48,9 @@ public:
 
     const SpriteRef& sprite() const { return sprite_; }
     void sprite(const SpriteRef& value) { sprite_ = value; }
+    /// Drawn in place of the sprite while set (a pressed button's look); none draws the sprite.
+    const SpriteRef& overrideSprite() const { return overrideSprite_; }
+    void overrideSprite(const SpriteRef& value) { overrideSprite_ = value; }
     ImageType type() const { return type_; }
     void type(ImageType value) { type_ = value; }
     FillMethod fillMethod() const { return fillMethod_; }
@@ -77,6 +80,7 @@ public:
     std::optional<float> GetAnimated(std::string_view property) const override;
 
 private:
+    const SpriteRef& Shown() const;
     /// The part of the rectangle the picture covers (all of it, unless the aspect is kept).
     Box PictureBox() const;
     void DrawWrapped(DrawContext& context, const glm::mat4& toPixels, const Box& box, glm::vec2 uvStart,
@@ -87,6 +91,7 @@ private:
     glm::vec2 SpriteUV(const DrawContext& context, glm::vec2 fraction) const;
 
     SpriteRef sprite_;
+    SpriteRef overrideSprite_;
     ImageType type_ = ImageType::Simple;
     FillMethod fillMethod_ = FillMethod::Horizontal;
     FillOrigin fillOrigin_ = FillOrigin::Left;

@@ -26,7 +26,6 @@ void Selectable::Describe(Schema<Selectable>& schema) {
 
 void Selectable::OnCreated() {
     if (!targetGraphic_) targetGraphic_ = Ref<Graphic>(object().GetComponent<Graphic>());
-    if (auto* image = dynamic_cast<Image*>(targetGraphic_.get())) normalSprite_ = image->sprite();
 }
 
 void Selectable::OnEnabled() {
@@ -107,11 +106,12 @@ void Selectable::ShowState() {
     } else if (transition_ == Transition::SpriteSwap) {
         auto* image = dynamic_cast<Image*>(graphic);
         if (!image) return;
-        const SpriteRef* sprite = &normalSprite_;
+        static const SpriteRef kNone;
+        const SpriteRef* sprite = &kNone;
         if (now == State::Highlighted && highlightedSprite_) sprite = &highlightedSprite_;
         if (now == State::Pressed && pressedSprite_) sprite = &pressedSprite_;
         if (now == State::Disabled && disabledSprite_) sprite = &disabledSprite_;
-        image->sprite(*sprite);
+        image->overrideSprite(*sprite);
     }
 }
 

@@ -2,7 +2,8 @@
 // The base of every widget the pointer uses: buttons, toggles, sliders, dropdowns, input fields.
 // It follows the pointer (normal, highlighted while hovered, pressed while held, disabled when not
 // interactable, itself or by a canvas group above) and shows the state on its target graphic,
-// by tint (`transition: Colour`) or by swapping the sprite of a target image (`SpriteSwap`).
+// by tint (`transition: Colour`) or by swapping the sprite of a target image (`SpriteSwap`, over
+// the image's own sprite, which code may change meanwhile).
 // Whatever the transition, a pressed button or toggle squashes to `pressedScale` and springs
 // back: fat buttons give under the finger. The squash runs on real time, so it works while the game is paused.
 
@@ -68,7 +69,6 @@ private:
     Colour highlightedColour_ = Colour::Rgb(0xffffff);
     Colour pressedColour_ = Colour::Rgb(0xe0e0e0);
     Colour disabledColour_{200, 200, 200, 160};
-    SpriteRef normalSprite_;  // the target image's sprite when the widget was made
     SpriteRef highlightedSprite_;
     SpriteRef pressedSprite_;
     SpriteRef disabledSprite_;

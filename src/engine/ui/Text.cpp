@@ -63,6 +63,13 @@ void Text::OnCreated() {
     ApplyTerm();
 }
 
+void Text::OnDestroyed() {
+    // Taken off at once: texts come and go far more often than the language changes.
+    Terms* terms = engine().Service<Terms>();
+    if (terms && languageListener_) terms->languageChanged.Remove(languageListener_);
+    languageListener_ = 0;
+}
+
 void Text::term(std::string value) {
     term_ = std::move(value);
     ApplyTerm();
@@ -75,10 +82,7 @@ void Text::ApplyTerm() {
         text_ = term_;
         return;
     }
-    if (!listening_) {
-        terms->languageChanged.Add([this] { ApplyTerm(); }, this);
-        listening_ = true;
-    }
+    if (!languageListener_) languageListener_ = terms->languageChanged.Add([this] { ApplyTerm(); }, this);
     text_ = terms->Get(term_);
 }
 
@@ -105,8 +109,10 @@ LayoutSizes Text::LayoutSizesFor(int axis, LayoutPass&) {
 }
 
 const TextBlock* Text::Laid(TextLayout& layout, glm::vec2 box, float pixelsPerUnit) {
+    // Alpha goes in as the tint when drawing, so fading text keeps its layout.
     TextStyle style = style_;
     style.colour = DrawColour();
+    style.colour.a = 255;
     if (!style.wrap) box.x = std::max(box.x, 0.0f);
     if (cached_ && cached_->text == text_ && SameStyle(cached_->style, style) && cached_->box == box &&
         cached_->pixelsPerUnit == pixelsPerUnit) {
@@ -137,7 +143,7 @@ void Text::Draw(DrawContext& context) {
     }
     const TextTransform place{origin, Snapped(axisX, {1, 0}), Snapped(axisY, {0, 1})};
     Colour tint;
-    tint.a = static_cast<std::uint8_t>(std::lround(255 * context.alpha));
+    tint.a = context.Tinted(DrawColour()).a;
     TextLayout::Emit(context.list, *graphics.glyphs, *block, place, tint);
     if (caretVisible_) DrawCaret(context, *block, place);
 }

@@ -10,6 +10,7 @@
 // which the whole text fits; an outline draws behind the letters. Layouts ask for the preferred
 // size (the words on one line, or wrapped at the current width for the height).
 
+#include "engine/core/Event.h"
 #include "engine/data/Readers.h"
 #include "engine/text/TextLayout.h"
 #include "engine/ui/Graphic.h"
@@ -52,6 +53,7 @@ public:
 
 protected:
     void OnCreated() override;
+    void OnDestroyed() override;
 
 private:
     struct Cached {
@@ -71,7 +73,7 @@ private:
     bool caretVisible_ = false;
     Colour caretColour_;
     std::optional<Cached> cached_;
-    bool listening_ = false;
+    ListenerId languageListener_ = 0;  // 0: not listening
 };
 
 }  // namespace tartlet
