@@ -1,9 +1,13 @@
 #include "app/App.h"
 
 #include "engine/Log.h"
+#include "engine/anim/AnimationSystem.h"
+#include "engine/anim/Tweens.h"
 #include "engine/assets/Assets.h"
 #include "engine/audio/Audio.h"
 #include "engine/input/PointerSystem.h"
+#include "engine/overlay/Overlay.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/render/Atlas.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Graphics.h"
@@ -94,7 +98,7 @@ bool App::Build(std::string& error) {
 
     WindowOptions windowOptions;
     windowOptions.headless = options_.headless;
-    windowOptions.iconPath = (assetRoot / "art" / "icon.png").string();
+    windowOptions.iconPath = (assetRoot / "icon.png").string();
     try {
         window_ = std::make_unique<Window>(windowOptions);
         if (!options_.headless) {
@@ -145,19 +149,27 @@ bool App::Build(std::string& error) {
     graphics_->glyphs = glyphs_.get();
     graphics_->text = textLayout_.get();
     graphics_->outputSize(renderer_ ? renderer_->OutputSize() : glm::ivec2(1080, 1920));
+    systems_.push_back(std::make_unique<AnimationSystem>(*engine_));
+    systems_.push_back(std::make_unique<Tweens>(*engine_));
+    // Animation and tweens add themselves; the others are added here, in the order they act.
     auto pointer = std::make_unique<PointerSystem>(*engine_);
     pointer->textInput = [window = window_.get()](bool on) { on ? window->StartTextInput() : window->StopTextInput(); };
     pointer->clipboard = [window = window_.get()] { return window->ClipboardText(); };
     systems_.push_back(std::move(pointer));
+    engine_->AddSystem(systems_.back().get());
+    systems_.push_back(std::make_unique<Physics2D>(*engine_));
+    engine_->AddSystem(systems_.back().get());
+    // The UI before drawing: it lays out what was made late in the frame before it is drawn.
     systems_.push_back(std::make_unique<UiSystem>(*engine_));
-    // TODO: add the animation, tween, physics and audio systems as they land.
-    // Systems draw before Graphics: the UI lays out what was made late in the frame before it is drawn.
-    for (auto& system : systems_) engine_->AddSystem(system.get());
+    engine_->AddSystem(systems_.back().get());
     engine_->AddSystem(graphics_.get());
+    // The overlay draws after everything else, on top.
+    systems_.push_back(std::make_unique<Overlay>(*engine_));
+    engine_->AddSystem(systems_.back().get());
 
     drawList_ = std::make_unique<DrawList>();
     Log::Info("App - started, assets at {}", assetRoot.string());
-    engine_->LoadScene(options_.firstScene);
+    if (!options_.firstScene.empty()) engine_->LoadScene(options_.firstScene);
     return true;
 }
 

@@ -35,13 +35,13 @@ bool CanvasGroup::AllowsRaycasts(const Object& object) {
 }
 
 bool CanvasGroup::SetAnimated(std::string_view property, float value) {
-    if (property != "alpha") return false;
+    if (property != kAlpha) return false;
     alpha(value);
     return true;
 }
 
 std::optional<float> CanvasGroup::GetAnimated(std::string_view property) const {
-    if (property != "alpha") return std::nullopt;
+    if (property != kAlpha) return std::nullopt;
     return alpha_;
 }
 

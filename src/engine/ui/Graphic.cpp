@@ -2,24 +2,16 @@
 
 #include "engine/data/Readers.h"
 #include "engine/ui/Rect.h"
+#include "engine/world/ColourChannels.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace tartlet {
-namespace {
-
-std::uint8_t Channel(float value) {
-    return static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255));
-}
-
-}  // namespace
-
 void Graphic::Describe(Schema<Graphic>& schema) {
     schema.Base<Drawable>();
     schema.info().baseNames.push_back("Graphic");  // unregistered, yet bound calls may name it
     schema.Field("colour", &Graphic::colour_);
-    schema.Field("color", &Graphic::colour_);
     schema.Field("raycastTarget", &Graphic::raycastTarget_);
 }
 
@@ -32,7 +24,7 @@ Rect& Graphic::rect() const {
 }
 
 void Graphic::alpha(float value) {
-    colour_.a = Channel(value);
+    ColourChannels::Set(colour_, "alpha", value);
 }
 
 bool Graphic::HitTest(const DrawContext& context, glm::vec2 pixel) const {
@@ -45,26 +37,11 @@ bool Graphic::HitTest(const DrawContext& context, glm::vec2 pixel) const {
 }
 
 bool Graphic::SetAnimated(std::string_view property, float value) {
-    if (property == "color.r") {
-        colour_.r = Channel(value);
-    } else if (property == "color.g") {
-        colour_.g = Channel(value);
-    } else if (property == "color.b") {
-        colour_.b = Channel(value);
-    } else if (property == "color.a" || property == "alpha") {
-        colour_.a = Channel(value);
-    } else {
-        return false;
-    }
-    return true;
+    return ColourChannels::Set(colour_, property, value);
 }
 
 std::optional<float> Graphic::GetAnimated(std::string_view property) const {
-    if (property == "color.r") return colour_.r / 255.0f;
-    if (property == "color.g") return colour_.g / 255.0f;
-    if (property == "color.b") return colour_.b / 255.0f;
-    if (property == "color.a" || property == "alpha") return colour_.a / 255.0f;
-    return std::nullopt;
+    return ColourChannels::Get(colour_, property);
 }
 
 }  // namespace tartlet

@@ -3,7 +3,7 @@
 // that widgets multiply in (a pressed button darkens), and decides whether the pointer can hit
 // it (`raycastTarget`): a hit is a window point inside its rectangle, seen through the same
 // camera and transforms as the drawing. Animation clips and tweens set its colour by name
-// ("color.r" .. "color.a", or "alpha", in 0..1).
+// ("colour.a" or "color.a" and the other channels, or "alpha"; 0..1).
 
 #include "engine/anim/Animatable.h"
 #include "engine/render/Drawable.h"

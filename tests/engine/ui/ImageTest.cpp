@@ -62,7 +62,7 @@ TEST_F(Images, FillsShowThePartOfThePictureTheyCover) {
 
     // A quarter clock hand from the top, clockwise: the top right quarter.
     std::vector<Vertex> radial = Triangles(
-        "{sprite: square, type: Filled, fillMethod: Radial360, fillOrigin: Top, "
+        "{sprite: square, type: Filled, fillMethod: Radial, fillOrigin: Top, "
         "fillAmount: 0.25}");
     EXPECT_NEAR(Area(radial), 100 * 50 * 0.25f, 0.01f);
     for (const Vertex& v : radial) {
@@ -71,10 +71,10 @@ TEST_F(Images, FillsShowThePartOfThePictureTheyCover) {
         EXPECT_NEAR(v.u, (v.x - 220) / 100, 1e-4f);  // the sprite is mapped as a whole
         EXPECT_NEAR(v.v, (v.y - 455) / 50, 1e-4f);
     }
-    // 216 degrees counter-clockwise from the left: the bottom half, then up to the ray at 36
-    // degrees, which leaves the box through its top edge at 25 / tan(36) from the centre.
-    const float wedge = 50 * 25 / 2.0f + (50 - 25 / std::tan(glm::radians(36.0f))) * 25 / 2;
-    EXPECT_NEAR(Area(Triangles("{sprite: square, type: Filled, fillMethod: Radial360, fillOrigin: Left, "
+    // Radial fills sweep the rectangle as if it were a square: 216 degrees counter-clockwise from
+    // the left is the bottom half and a 36 degree wedge from the right side's middle.
+    const float wedge = std::tan(glm::radians(36.0f)) / 2 * (100 * 50 / 4);
+    EXPECT_NEAR(Area(Triangles("{sprite: square, type: Filled, fillMethod: Radial, fillOrigin: Left, "
                                "fillClockwise: false, fillAmount: 0.6}")),
                 100 * 50 / 2 + wedge, 0.5f);
     EXPECT_TRUE(Triangles("{sprite: square, type: Filled, fillAmount: 0}").empty());
@@ -86,12 +86,13 @@ TEST_F(Images, TilesAndTextureOffsetsWrapThePicture) {
     ASSERT_EQ(tiles.size(), 12u);
     EXPECT_FLOAT_EQ(Area(tiles), 100 * 50);
     // Half a tile of offset: a half, a whole and a half, cut at the repeats.
-    std::vector<Vertex> shifted = Triangles("{sprite: square, type: Tiled, textureOffset: [0.5, 0]}");
+    std::vector<Vertex> shifted =
+        Triangles("{sprite: square, type: Tiled, material: {textures: {main: {offset: [0.5, 0]}}}}");
     ASSERT_EQ(shifted.size(), 18u);
     EXPECT_FLOAT_EQ(Area(shifted), 100 * 50);
     EXPECT_FLOAT_EQ(shifted[0].u, 0.5f);  // the first piece starts half way into the sprite
     // A simple image scrolled by a quarter: the picture's right three quarters, then its first quarter.
-    std::vector<Vertex> scrolled = Triangles("{sprite: square, textureOffset: [0.25, 0]}");
+    std::vector<Vertex> scrolled = Triangles("{sprite: square, material: {textures: {main: {offset: [0.25, 0]}}}}");
     ASSERT_EQ(scrolled.size(), 12u);
     EXPECT_FLOAT_EQ(scrolled[0].x, 220);
     EXPECT_FLOAT_EQ(scrolled[1].x, 295);
