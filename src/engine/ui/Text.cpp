@@ -1,5 +1,7 @@
 #include "engine/ui/Text.h"
 
+#include "engine/assets/Assets.h"
+#include "engine/core/Engine.h"
 #include "engine/render/Graphics.h"
 #include "engine/text/FontLibrary.h"
 #include "engine/text/GlyphCache.h"
@@ -34,7 +36,18 @@ glm::vec2 Snapped(glm::vec2 axis, glm::vec2 whole) {
 void Text::Describe(Schema<Text>& schema) {
     schema.Base<Graphic>();
     schema.Field("text", &Text::text_);
-    schema.Field("term", &Text::term_);
+    // A term named in data must exist (in English at least); code may ask for any term.
+    FieldInfo term;
+    term.name = "term";
+    term.read = [](void* self, const DataNode& node, LoadContext& context) {
+        std::string& out = static_cast<Text*>(self)->term_;
+        out = node.IsNull() ? std::string() : node.AsText();
+        if (out.empty()) return;
+        const auto& exists = context.engine().assets().termExists;
+        const Terms* terms = context.engine().Service<Terms>();
+        if ((exists && !exists(out)) || (!exists && terms && !terms->Has(out))) node.Fail("no term '" + out + "'");
+    };
+    schema.info().fields.push_back(std::move(term));
     auto style = [&](const char* name, auto member) {
         using V = std::remove_reference_t<decltype(std::declval<TextStyle&>().*member)>;
         FieldInfo field;

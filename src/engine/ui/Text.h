@@ -6,7 +6,8 @@
 // out quads. The layout is kept until the text, style, rectangle or canvas scale changes.
 //
 // With a `term`, the text is the term's translation in the current language, and follows it
-// when the language changes. Best fit picks the largest size between `minSize` and `maxSize` at
+// when the language changes; a term named in data must exist, one set by code may miss (the
+// text is then the term itself). Best fit picks the largest size between `minSize` and `maxSize` at
 // which the whole text fits; an outline draws behind the letters. Layouts ask for the preferred
 // size (the words on one line, or wrapped at the current width for the height).
 

@@ -33,13 +33,19 @@ protected:
 TEST_F(Texts, ATermFollowsTheLanguage) {
     LoadUi(R"(      - {name: Play, Rect: {size: [400, 100]}, Text: {term: Play}}
       - {name: Settings, Rect: {size: [400, 100]}, Text: {term: Settings}}
-      - {name: Unknown, Rect: {size: [400, 100]}, Text: {term: NoSuchTerm}}
 )");
     EXPECT_EQ(TextAt("Canvas/Play").text(), "Play");
     terms.SetLanguage("Russian");
     EXPECT_EQ(TextAt("Canvas/Play").text(), "Играть");
     EXPECT_EQ(TextAt("Canvas/Settings").text(), "Settings");  // English where Russian lacks it
-    EXPECT_EQ(TextAt("Canvas/Unknown").text(), "NoSuchTerm");
+    // Code may ask for a term that is missing: it shows the term's name.
+    TextAt("Canvas/Settings").term("NoSuchTerm");
+    EXPECT_EQ(TextAt("Canvas/Settings").text(), "NoSuchTerm");
+
+    // In data, a missing term is an error at its line.
+    LoadScene("Bad", "objects:\n  - name: Label\n    Text: {term: NoSuchTerm}\n");
+    ASSERT_FALSE(logged_.empty());
+    EXPECT_NE(logged_.back().find("Bad.yaml:3: no term 'NoSuchTerm'"), std::string::npos) << logged_.back();
 }
 
 TEST_F(Texts, AFitterGrowsWithTheWordsAndBestFitKeepsThemInside) {
