@@ -92,10 +92,11 @@ public:
     ~Match3Logic() override;
 
     // ---- events
-    tartlet::Event<JewelAction&> OnAddJewelActionEvent;  // every action put on the queue
-    tartlet::Event<> OnStepEvent;                        // a move counted
-    tartlet::Event<int> OnSelectJewelEvent;              // a cell tapped or dragged
-    tartlet::Event<int, int> OnAddSwapActionEvent;       // a swap queued
+    tartlet::Event<JewelAction&> OnAddJewelActionEvent;   // every action put on the queue
+    tartlet::Event<> OnStepEvent;                         // a move counted
+    tartlet::Event<int> OnSelectJewelEvent;               // a cell tapped or dragged
+    tartlet::Event<int, int> OnAddSwapActionEvent;        // a swap queued
+    tartlet::Event<int, BonusType> OnAddApplyBonusEvent;  // a bonus queued to fire (AddApplyBonus)
     /// A receiver is called on every resting frame, ranked; one that is there already (same rank
     /// and owner) is not added again. It ends with its owner.
     void AddCompleteAllActionReceiver(RestRank rank, const tartlet::Handled& owner, std::function<void()> receiver);

@@ -122,7 +122,10 @@ void Match3Logic::OnMatchJewels(const MatchResult& result) {
     if (kind == MatchType::Colect) {
         // TODO(effects): the applause counter counts the match (Applause::Matched).
         AddAction<TimeJewelAction>(kDestroyTime, -1);
-        AddAction<CollectBonusAction>(*gf, _gatherScratch, kDestroyTime).bonusType = earned;
+        // The kind is set before queuing, so that whoever hears of the action sees it whole.
+        auto gathering = std::make_shared<CollectBonusAction>(*gf, _gatherScratch, kDestroyTime);
+        gathering->bonusType = earned;
+        AddAction(std::move(gathering));
     } else if (!cells.empty()) {
         // TODO(effects): the applause counter counts the match (Applause::Matched).
     }
