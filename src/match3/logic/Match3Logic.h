@@ -92,10 +92,11 @@ public:
     ~Match3Logic() override;
 
     // ---- events
-    tartlet::Event<JewelAction&> OnAddJewelActionEvent;  // every action put on the queue
-    tartlet::Event<> OnStepEvent;                        // a move counted
-    tartlet::Event<int> OnSelectJewelEvent;              // a cell tapped or dragged
-    tartlet::Event<int, int> OnAddSwapActionEvent;       // a swap queued
+    tartlet::Event<JewelAction&> OnAddJewelActionEvent;   // every action put on the queue
+    tartlet::Event<> OnStepEvent;                         // a move counted
+    tartlet::Event<int> OnSelectJewelEvent;               // a cell tapped or dragged
+    tartlet::Event<int, int> OnAddSwapActionEvent;        // a swap queued
+    tartlet::Event<int, BonusType> OnAddApplyBonusEvent;  // a bonus queued to fire (AddApplyBonus)
     /// A receiver is called on every resting frame, ranked; one that is there already (same rank
     /// and owner) is not added again. It ends with its owner.
     void AddCompleteAllActionReceiver(RestRank rank, const tartlet::Handled& owner, std::function<void()> receiver);
@@ -152,11 +153,19 @@ public:
     /// Makes the piece of a cell a bonus piece of that kind. TODO(bonus effects).
     void AddBonus(int itr, BonusType bonusType);
 
-    // ---- selection and swaps (TODO(swaps): bodies)
+    // ---- selection and swaps
+    /// Seconds of a swap and of a swap back.
+    static constexpr float kSwapTime = 0.2f;
+    /// A press, tap or drag target on a cell: selects it, or swaps it with the selected neighbour.
     void SelectJewel(Index index);
+    /// Selects a cell that holds a piece; an empty cell is not selected.
+    void OnSelectIndex(Index index);
     bool CanSwapCell(Index index) const;
     void Unselect();
     void CheckUnselect(Index srcIndex);
+    /// The refusal look of a locked cell: its Lock2 tile, then its Lock tile, close.
+    void _CheckLockAnim(Index index);
+    /// Busies both cells, queues the swap's animation and exchanges the two cells at once.
     void AddSwapAction(Index index1, Index index2, bool back);
     /// False when a Super meets a piece above the colours that has no bonus.
     bool CheckSwapUnmatchableBonus(int itr1, int itr2);
@@ -170,16 +179,41 @@ public:
     bool CheckSwapTwistBombBonus(int itr1, int itr2);
     /// Fires the piece of a cell when its kind fires by itself.
     bool CheckBonus(Index index);
+    /// None without a piece.
+    BonusType GetJewelBonusType(int itr) const;
+    /// Counts one move of the player.
     void PlayerStep();
 
-    // ---- matching and scoring (TODO(matching): bodies, except OnDestroyJewel)
+    // ---- matching and scoring
+    /// The match test at a cell; the board is not changed. The answer is the shared working
+    /// result, valid until the next test, or MatchResult::Empty. Copy it to keep it.
+    const MatchResult& _CheckMatch(Index srcIndex);
+    /// The match test, and the match resolved when there is one.
     bool CheckMatch(Index srcIndex, bool depth);
+    bool IsMatch(int itr);
+    /// The match pass over checkMatchList: bonus-making matches first, then the rest.
     void CheckMatchElems();
+    /// A match test at every cell holding a piece, last first, then the down-item exits.
     void CheckMatchAll();
+    void OnMatchJewels(const MatchResult& result);
+    /// Hits one cell; every removal of a piece by a match, a bonus or a booster goes through it.
     void OnMatchJewel(int itr, MatchType matchType, bool useItem, bool destroyNeighboursAdditional);
     /// The end of a piece's removal: the piece leaves its cell.
     void OnDestroyJewel(int itr);
+    /// Removes a cell's piece with its effect over `timeFx` seconds.
+    void DestroyJewel(int itr, float timeFx);
+    /// False for an armed double bomb, a down item and a busy cell.
+    bool IsValidMatchItr(int itr) const;
+    /// The cell has the Empty or the Hidden layer.
+    bool IsSkipCell(int itr) const;
+    bool IsSkipCell(Index index) const;
+    /// To the level's score and to the points shown at the funnel cell (or at `itr` without one).
+    void SendScore(int score, int itr);
+    void StartScoreFunnel(int itr) { _scoreFunnelItr = itr; }
+    void StopScoreFunnel() { _scoreFunnelItr = -1; }
     void ShowScoreFx();
+    /// The cells whose piece is a bonus piece, in cell order.
+    std::vector<int> GetAllBonusJewel() const;
 
     // ---- move search (TODO(move search): bodies). The move found, or none; it lives in the engine
     // until the next search, so that the search at every rest allocates nothing. Copy to keep it.
@@ -238,7 +272,9 @@ private:
     std::vector<RestReceiver> _listCompleteAllActionReceiver;  // by rank, then by registration
     std::vector<RestReceiver> _receiversAddedDuringCall;
     bool _callingReceivers = false;
-    std::vector<int> _scratchCells;  // reused by the frame's scans
+    std::vector<int> _scratchCells;   // reused by the frame's scans
+    MatchResult _matchScratch;        // the match being resolved; reused so that a match allocates little
+    std::vector<int> _gatherScratch;  // the cells gathered into a new bonus piece
     MatchResult _searchResult;
     bool _built = false;
     bool _endPending = false;
