@@ -215,15 +215,51 @@ public:
     /// The cells whose piece is a bonus piece, in cell order.
     std::vector<int> GetAllBonusJewel() const;
 
-    // ---- move search (TODO(move search): bodies). The move found, or none; it lives in the engine
-    // until the next search, so that the search at every rest allocates nothing. Copy to keep it.
+    // ---- move search. The move found, or none; it lives in the engine until the next search, so
+    // that the search at every rest allocates nothing. Copy to keep it.
     const MatchResult* SearchMatch();
     const MatchResult* SearchMatchInList(const std::vector<int>& itrs);
 
-    // ---- falls, refill and shuffle (TODO(falls): bodies)
+    /// The bot's swap test: the match of both cells, every matched cell in `itrMatch`.
+    MatchResult SwapAndCheckIndexes1(Index cur, Index next);
+    /// Every swap move, for the bot (fresh copies).
+    std::vector<MatchResult> SearchMatchList();
+    /// Swap moves that share no cell, for the bees (fresh copies).
+    std::vector<MatchResult> SearchMatchAll();
+    /// A swap move of one cell with a neighbour, or none; owned like SearchMatch's answer.
+    const MatchResult* CheckSwapMatch(int itr);
+    /// Recolours the piece of a cell so that it offers a swap move; `typesJewel` is a reusable list.
+    bool GenerateCombo(int curItr, std::vector<int>& typesJewel);
+    /// GenerateCombo on random candidates until one succeeds.
+    bool GenerateRandomCombo();
+    bool GenerateRandomComboInList(const std::vector<int>& itrs);
+
+    // ---- falls, refill and shuffle
+    /// One gravity pass: straight falls, refill at the entry cells, diagonal slides.
     void CheckFallAll();
+    /// The cell holds a piece that may fall.
+    bool CanFallJewel(Index index) const;
+    /// The cell a piece of `from` falls into, or `from` itself.
+    Index GetUpNextJewel(Index from) const;
+    /// Moves the piece of `src` to `target` with a fall action; nothing without a piece object.
+    void FallJewel(Index src, Index target, bool diagonal, bool portal);
+    /// The model and registry part of a move; `emptyItr` is the cell the piece moves to.
+    void SetEmpty(int itr, int emptyItr, Jewel* piece);
+    /// Actions are queued and every one is a fall.
+    bool IsOnlyFallAction() const;
+    /// A new piece at an empty entry cell.
+    void CheckNewJewel(Index entry);
+    /// The diagonal slide of one cell's piece.
+    void CheckFallObliquely(Index src);
+    /// One of the two screen-lower diagonal cells is empty.
+    bool CanFallObliquely(int itr) const;
+    Index GetDownEmptyCell(Index index) const;
+    /// The landing check of the finished falls, 0.2 s after one ended.
+    tartlet::Routine WaitFall();
     /// Shuffles the pieces; false (and nothing changes) while actions run.
     bool MixField();
+    /// The cell's piece takes part in a shuffle.
+    bool CanMixItr(int itr) const;
     void HideWinds();
 
     // ---- data
@@ -276,6 +312,20 @@ private:
     MatchResult _matchScratch;        // the match being resolved; reused so that a match allocates little
     std::vector<int> _gatherScratch;  // the cells gathered into a new bonus piece
     MatchResult _searchResult;
+    MatchResult _swapResult;        // the swap test's working result
+    std::vector<int> _searchTypes;  // reused by the combo generation
+    std::vector<int> _candidates;   // reused by the combo generation
+    std::vector<int> _mixCells;     // reused by the shuffle
+    std::vector<char> _usedCells;   // reused by SearchMatchAll
+    /// The swap test into `_swapResult`; true with a match.
+    bool SwapAndCheck(Index cur, Index next);
+    /// The shared first-move search over `count` cells from `start`; `cellAt` maps a step to a cell.
+    template <typename CellAt>
+    const MatchResult* SearchFirstMove(int count, int start, bool superIsMove, CellAt cellAt);
+    /// A tap on the cell's piece fires it: a usable, firable bonus piece or an armed double bonus.
+    bool IsBonusMove(int itr, bool superIsMove) const;
+    /// A fall action that is still moving targets the cell.
+    bool IsFallTarget(int itr) const;
     bool _built = false;
     bool _endPending = false;
     bool _paused = false;
