@@ -116,7 +116,8 @@ TEST_F(MatchingTest, TheMatchPassResolvesBonusMakingMatchesFirst) {
     EXPECT_EQ(gatherings_[0].cells, (std::vector<int>{Itr(0, 0), Itr(1, 0), Itr(2, 0), Itr(3, 0)}));
     EXPECT_TRUE(logic_->checkMatchList.empty());
     RunToRest();
-    EXPECT_EQ(Board(), Canonical("r . . .\ng b . g\nb g . b"))
+    // The emptied column has no entry above it, so the green beside it slides in diagonally.
+    EXPECT_EQ(Board(), Canonical("r . . .\ng b . .\nb g g b"))
         << "the three still goes; the gathering piece stays for its bonus";
 }
 
