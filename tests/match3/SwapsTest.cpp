@@ -35,8 +35,8 @@ TEST_F(SwapsTest, ASwapThatMatchesCountsOneMove) {
 TEST_F(SwapsTest, AUselessSwapReturnsFree) {
     // Nothing matches; a piece moved into an empty cell; a Super against a down item or garbage
     // is refused. The two lower rows keep a move on the board, so that it is not shuffled.
-    for (const char* board : {"r g b\ng b r\nw w o\no o w", "r . g\ng b r\nw w o\no o w",
-                              "S D g\ng b r\nw w o\no o w", "S G g\ng b r\nw w o\no o w"}) {
+    for (const char* board : {"r g b\ng b r\nw w o\no o w", "r . g\ng b r\nw w o\no o w", "S D g\ng b r\nw w o\no o w",
+                              "S G g\ng b r\nw w o\no o w"}) {
         SCOPED_TRACE(board);
         swaps_.clear();
         LoadBoard(board);
