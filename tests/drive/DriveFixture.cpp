@@ -1,0 +1,84 @@
+#include "DriveFixture.h"
+
+#include "engine/render/Graphics.h"
+
+#include <unistd.h>
+
+namespace tartlet::drive::testing {
+
+TARTLET_COMPONENT(Box)
+TARTLET_COMPONENT(Caption)
+
+namespace {
+
+const bool readerAdded = [] {
+    ViewReader reader;
+    reader.text = [](const Component& component) -> std::optional<std::string> {
+        if (auto* caption = dynamic_cast<const Caption*>(&component)) return caption->text;
+        return std::nullopt;
+    };
+    reader.rect = [](const Component& component, const Graphics& graphics) -> std::optional<PixelRect> {
+        if (auto* box = dynamic_cast<const Box*>(&component)) return box->PixelsOf(graphics.WorldToPixels());
+        return std::nullopt;
+    };
+    reader.pressable = [](const Component& component) {
+        auto* caption = dynamic_cast<const Caption*>(&component);
+        return caption && caption->pressable;
+    };
+    ObjectView::AddReader(reader);
+    return true;
+}();
+
+int folders = 0;
+
+}  // namespace
+
+DriveTest::DriveTest() {
+    folder_ = std::filesystem::temp_directory_path() /
+              ("tartlet-drive-test-" + std::to_string(::getpid()) + "-" + std::to_string(folders++));
+    std::filesystem::create_directories(folder_);
+    driver_ = std::make_unique<Driver>(Options());
+    StartApp();
+}
+
+DriveTest::~DriveTest() {
+    driver_.reset();
+    std::filesystem::remove_all(folder_);
+}
+
+DriveOptions DriveTest::Options() {
+    DriveOptions options;
+    options.app.dataDir = folder_ / "data";
+    options.app.firstScene = "DriveSelfTest";
+    options.scriptName = "test.drive";
+    options.outputFolder = folder_ / "out";
+    options.out = &out_;
+    options.errors = &errors_;
+    return options;
+}
+
+void DriveTest::StartApp() {
+    driver_->Start();
+    driver_->app().engine().AddSystem(&pointer_);
+}
+
+Object& DriveTest::AddBox(const std::string& name, glm::vec2 at, float half, Object* parent) {
+    Object* object = driver_->app().engine().scene().CreateObject(name, parent);
+    object->localPosition({at, 0});
+    object->AddComponent<Box>()->half = half;
+    return *object;
+}
+
+Caption& DriveTest::AddCaption(Object& object, const std::string& text, bool pressable) {
+    auto* caption = object.AddComponent<Caption>();
+    caption->text = text;
+    caption->pressable = pressable;
+    return *caption;
+}
+
+bool DriveTest::Run(const std::string& script) {
+    errors_.str({});
+    return driver_->RunScript(script);
+}
+
+}  // namespace tartlet::drive::testing
