@@ -41,3 +41,13 @@ add_custom_command(OUTPUT ${TARTLET_ART_OUT}/atlas.txt
   VERBATIM)
 add_custom_target(tartlet_art DEPENDS ${TARTLET_ART_OUT}/atlas.txt)
 add_dependencies(tartlet_assets tartlet_art)
+
+# The window and desktop icon, a picture of its own beside the atlas.
+set(TARTLET_ICON_PNG ${TARTLET_ASSET_OUT}/icon.png)
+add_custom_command(OUTPUT ${TARTLET_ICON_PNG}
+  COMMAND ${TARTLET_RSVG_CONVERT} --format=png --output=${TARTLET_ICON_PNG} ${CMAKE_SOURCE_DIR}/assets/icon/tartlet.svg
+  DEPENDS ${CMAKE_SOURCE_DIR}/assets/icon/tartlet.svg
+  COMMENT "Rendering the icon"
+  VERBATIM)
+add_custom_target(tartlet_icon DEPENDS ${TARTLET_ICON_PNG})
+add_dependencies(tartlet_assets tartlet_icon)

@@ -92,7 +92,7 @@ bool App::Build(std::string& error) {
 
     WindowOptions windowOptions;
     windowOptions.headless = options_.headless;
-    windowOptions.iconPath = (assetRoot / "art" / "icon.png").string();
+    windowOptions.iconPath = (assetRoot / "icon.png").string();
     try {
         window_ = std::make_unique<Window>(windowOptions);
         if (!options_.headless) {
@@ -149,7 +149,7 @@ bool App::Build(std::string& error) {
 
     drawList_ = std::make_unique<DrawList>();
     Log::Info("App - started, assets at {}", assetRoot.string());
-    engine_->LoadScene(options_.firstScene);
+    if (!options_.firstScene.empty()) engine_->LoadScene(options_.firstScene);
     return true;
 }
 

@@ -42,6 +42,13 @@ public:
     std::string ScenePath(std::string_view name) const;
     std::vector<std::string> SceneNames() const;
 
+    /// The cache of data assets (see DataAsset.h), by name and type.
+    std::shared_ptr<const void> CachedData(const std::string& key) const {
+        auto found = data_.find(key);
+        return found == data_.end() ? nullptr : found->second;
+    }
+    void CacheData(const std::string& key, std::shared_ptr<const void> asset) { data_[key] = std::move(asset); }
+
     /// Lookups that the strict loader uses to check names; the drawing, animation and text
     /// systems install them. A missing one accepts every name.
     std::function<bool(std::string_view)> spriteExists;
@@ -54,7 +61,8 @@ private:
 
     std::vector<std::string> roots_;
     std::map<std::string, std::shared_ptr<const DataNode>, std::less<>> templates_;
-    std::vector<std::string> expanding_;  // to report a template that uses itself
+    std::vector<std::string> expanding_;
+    std::map<std::string, std::shared_ptr<const void>, std::less<>> data_;  // to report a template that uses itself
 };
 
 }  // namespace tartlet
