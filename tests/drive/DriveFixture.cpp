@@ -6,7 +6,7 @@
 
 namespace tartlet::drive::testing {
 
-TARTLET_COMPONENT(Box)
+TARTLET_COMPONENT(Square)
 TARTLET_COMPONENT(Caption)
 
 namespace {
@@ -18,7 +18,7 @@ const bool readerAdded = [] {
         return std::nullopt;
     };
     reader.rect = [](const Component& component, const Graphics& graphics) -> std::optional<PixelRect> {
-        if (auto* box = dynamic_cast<const Box*>(&component)) return box->PixelsOf(graphics.WorldToPixels());
+        if (auto* box = dynamic_cast<const Square*>(&component)) return box->PixelsOf(graphics.WorldToPixels());
         return std::nullopt;
     };
     reader.pressable = [](const Component& component) {
@@ -65,7 +65,7 @@ void DriveTest::StartApp() {
 Object& DriveTest::AddBox(const std::string& name, glm::vec2 at, float half, Object* parent) {
     Object* object = driver_->app().engine().scene().CreateObject(name, parent);
     object->localPosition({at, 0});
-    object->AddComponent<Box>()->half = half;
+    object->AddComponent<Square>()->half = half;
     return *object;
 }
 

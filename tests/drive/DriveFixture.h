@@ -1,5 +1,5 @@
 #pragma once
-// A driver on the driver's own scene, with a test drawable (Box: a square that takes presses)
+// A driver on the driver's own scene, with a test drawable (Square: a square that takes presses)
 // and a test text (Caption) that the driver reads through a ViewReader, so taps, covers and
 // labels can be tried before any real UI exists. Failures and output go to strings.
 
@@ -21,9 +21,9 @@
 namespace tartlet::drive::testing {
 
 /// A square of `half` world units either side of its object, drawn white; it takes presses.
-class Box : public Drawable {
+class Square : public Drawable {
 public:
-    static void Describe(Schema<Box>& schema) { schema.Base<Drawable>(); }
+    static void Describe(Schema<Square>& schema) { schema.Base<Drawable>(); }
 
     void Draw(DrawContext& context) override {
         context.Quad(context.ToPixels(object()), glm::vec2(-half), glm::vec2(half), kWhiteTexture, {0, 0}, {1, 1},

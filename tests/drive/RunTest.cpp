@@ -33,7 +33,6 @@ public:
 
 TEST_F(Scripts, ConditionsHoldOrSayWhatWasFound) {
     AddCaption(AddBox("Score", {0, 0}), "120");
-    AddBox("Far", {40, 0});
     driver_->Step();
     EXPECT_TRUE(Run(R"(
 expect scene DriveSelfTest
@@ -52,6 +51,8 @@ expect pref coins 5
 expect pref ratio 0.25
 expect pref name "Ann Lee"
 expect pref word plain
+fails tap Nowhere
+fails "is off screen" tap Far
 )")) << errors_.str();
 
     const struct {
@@ -66,6 +67,8 @@ expect pref word plain
         {"expect visible", "usage: visible NAME|\"Label\""},
         {"jump Score", "test.drive:1: unknown command 'jump'"},
         {"swap 1,1 1,2", "'swap' is not available: the board has not registered it"},
+        {"fails wait 0.1", "test.drive:1: wait 0.1 was expected to fail, and did not"},
+        {"fails \"covered\" tap Far", "tap Far failed otherwise than expected: Stage/Far is off screen at 2270,480"},
     };
     for (const auto& each : cases) {
         EXPECT_FALSE(Run(each.line)) << each.line;
@@ -98,6 +101,9 @@ TEST_F(Scripts, AnEngineFaultFailsTheLineAtOnce) {
     EXPECT_FALSE(Run("wait 0.1\nstart NoSuchScene\nwait 1\n"));
     EXPECT_TRUE(Holds(errors_.str(), "test.drive:2: engine fault: cannot load scene 'NoSuchScene'")) << errors_.str();
     EXPECT_TRUE(driver_->failed());
+    // Even where a failure is expected.
+    EXPECT_FALSE(Run("fails start NoSuchScene\n"));
+    EXPECT_TRUE(Holds(errors_.str(), "test.drive:1: engine fault: cannot load scene 'NoSuchScene'")) << errors_.str();
 }
 
 TEST_F(Scripts, RestartKeepsTheSaveAndTheClock) {
@@ -113,7 +119,7 @@ TEST_F(Scripts, ScreenshotsAndTheTree) {
     ASSERT_TRUE(Run("screenshot shots/a.png\ntree\n")) << errors_.str();
     EXPECT_GT(std::filesystem::file_size(folder_ / "out" / "shots" / "a.png"), 0u);
     EXPECT_TRUE(Holds(out_.str(), "\nStage @270,480\n  Marker @370,330\n")) << out_.str();
-    EXPECT_TRUE(Holds(out_.str(), "\nPlay [Box Caption] \"Go\" @370,330\n")) << out_.str();
+    EXPECT_TRUE(Holds(out_.str(), "\nPlay [Square Caption] \"Go\" @370,330\n")) << out_.str();
     EXPECT_FALSE(Holds(out_.str(), "Hidden")) << out_.str();
 }
 

@@ -57,7 +57,7 @@ TEST_F(Tap, AParentInFrontTakesThePressOnlyWhenTheChildTakesNone) {
 
     // A child that draws, but behind its parent: the parent covers it.
     Object& hidden = AddBox("Badge", {0, 0}, 1, &button);
-    hidden.GetComponent<Box>()->sortingOrder(-1);
+    hidden.GetComponent<Square>()->sortingOrder(-1);
     driver_->Step();
     EXPECT_FALSE(Run("tap Badge\n"));
     EXPECT_NE(errors_.str().find("Button/Badge is covered by Button"), std::string::npos) << errors_.str();

@@ -127,6 +127,30 @@ void Wait(Driver& driver, const ScriptLine& line) {
     }
 }
 
+/// `fails ["part of the message"] COMMAND ...`: the command must fail (an engine fault still fails the run).
+void Fails(Driver& driver, const ScriptLine& line) {
+    auto arguments = line.arguments();
+    std::optional<std::string> expected;
+    if (!arguments.empty() && arguments[0].quoted) {
+        expected = arguments[0].text;
+        arguments = arguments.subspan(1);
+    }
+    if (arguments.empty()) throw DriveError("usage: fails [\"message\"] COMMAND ...");
+    ScriptLine inner = line;
+    inner.tokens.assign(arguments.begin(), arguments.end());
+    try {
+        driver.RunLine(inner);
+    } catch (const FaultError&) {
+        throw;
+    } catch (const DriveError& error) {
+        if (expected && std::string_view(error.what()).find(*expected) == std::string_view::npos) {
+            throw DriveError(fmt::format("{} failed otherwise than expected: {}", Describe(arguments), error.what()));
+        }
+        return;
+    }
+    throw DriveError(fmt::format("{} was expected to fail, and did not", Describe(arguments)));
+}
+
 void Expect(Driver& driver, const ScriptLine& line) {
     Verdict verdict = Evaluate(driver, line.arguments());
     if (!verdict.holds) throw DriveError(fmt::format("expected {}: {}", Describe(line.arguments()), verdict.found));
@@ -214,6 +238,8 @@ void AddBuiltinCommands() {
     Registry::AddCommand({"restore", "restore", "the app comes back from minimised", Minimise});
     Registry::AddCommand({"wait", "wait SECONDS | wait until CONDITION [timeout SECONDS]", "step game time", Wait});
     Registry::AddCommand({"expect", "expect CONDITION", "fail unless CONDITION holds now", Expect});
+    Registry::AddCommand(
+        {"fails", "fails [\"message\"] COMMAND ...", "the command must fail (with a message holding the text)", Fails});
     Registry::AddCommand({"clock", "clock +SECONDS", "jump the clock (units s, m, h, d)", MoveClock});
     Registry::AddCommand({"set", "set KEY VALUE", "set a preference (number, or \"text\")", SetPreference});
     Registry::AddCommand({"tree", "tree [NAME]", "print the active objects, their components and texts", Tree});

@@ -81,7 +81,7 @@ void Driver::CheckFaults() {
         fault = lastFault_;
     }
     faultsBefore_ = Log::FaultCount();  // report each fault once
-    throw DriveError("engine fault: " + fault);
+    throw FaultError("engine fault: " + fault);
 }
 
 // ---- the app

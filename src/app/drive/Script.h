@@ -22,6 +22,12 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// An engine fault: it fails the run whatever the command (even `fails`).
+class FaultError : public DriveError {
+public:
+    using DriveError::DriveError;
+};
+
 /// A line that cannot be read as tokens.
 class SyntaxError : public DriveError {
 public:
