@@ -1,6 +1,8 @@
 #include "app/App.h"
 
 #include "engine/Log.h"
+#include "engine/anim/AnimationSystem.h"
+#include "engine/anim/Tweens.h"
 #include "engine/assets/Assets.h"
 #include "engine/audio/Audio.h"
 #include "engine/render/Atlas.h"
@@ -143,9 +145,10 @@ bool App::Build(std::string& error) {
     graphics_->glyphs = glyphs_.get();
     graphics_->text = textLayout_.get();
     graphics_->outputSize(renderer_ ? renderer_->OutputSize() : glm::ivec2(1080, 1920));
-    // TODO: add the UI, pointer, animation, tween, physics and audio systems as they land.
+    // TODO: add the UI, pointer and physics systems as they land.
+    systems_.push_back(std::make_unique<AnimationSystem>(*engine_));
+    systems_.push_back(std::make_unique<Tweens>(*engine_));
     engine_->AddSystem(graphics_.get());
-    for (auto& system : systems_) engine_->AddSystem(system.get());
 
     drawList_ = std::make_unique<DrawList>();
     Log::Info("App - started, assets at {}", assetRoot.string());
