@@ -4,6 +4,8 @@
 #include "engine/anim/AnimationSystem.h"
 #include "engine/anim/Tweens.h"
 #include "engine/assets/Assets.h"
+#include "engine/overlay/Overlay.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/audio/Audio.h"
 #include "engine/render/Atlas.h"
 #include "engine/render/DrawList.h"
@@ -145,10 +147,16 @@ bool App::Build(std::string& error) {
     graphics_->glyphs = glyphs_.get();
     graphics_->text = textLayout_.get();
     graphics_->outputSize(renderer_ ? renderer_->OutputSize() : glm::ivec2(1080, 1920));
-    // TODO: add the UI, pointer and physics systems as they land.
+    // TODO: add the UI and pointer systems as they land.
     systems_.push_back(std::make_unique<AnimationSystem>(*engine_));
     systems_.push_back(std::make_unique<Tweens>(*engine_));
+    // Animation and tweens add themselves; the others are added here, in the order they act.
+    systems_.push_back(std::make_unique<Physics2D>(*engine_));
+    engine_->AddSystem(systems_.back().get());
     engine_->AddSystem(graphics_.get());
+    // The overlay draws after everything else, on top.
+    systems_.push_back(std::make_unique<Overlay>(*engine_));
+    engine_->AddSystem(systems_.back().get());
 
     drawList_ = std::make_unique<DrawList>();
     Log::Info("App - started, assets at {}", assetRoot.string());

@@ -1,0 +1,3 @@
+#include "core/pool/TemplateArray.h"
+
+TARTLET_COMPONENT(TemplateArray)

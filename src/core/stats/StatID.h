@@ -1,0 +1,80 @@
+#pragma once
+// The kinds of report that every subsystem sends to the statistics (GameStatistic::SendVar). A
+// value is sent to the registry id whose text is the kind's name ("Steps", "MatchElem3"), so the
+// names are part of the scene data that defines the counters. Some kinds have no sender yet.
+
+#include "engine/data/Readers.h"
+
+#include <cstdint>
+
+enum class StatID : std::int32_t {
+    Steps,
+    MatchElem0,
+    MatchElem1,
+    MatchElem2,
+    MatchElem3,
+    MatchElem4,
+    MatchElem5,
+    MatchElem6,
+    MatchUnder,
+    MatchLock,
+    MatchBrick,
+    Score,
+    LevelTime,
+    Life,
+    Prem,
+    Stars,
+    DownElem,
+    MatchElems,
+    MatchSpecial,
+    MatchUnder2,
+    MatchUnder3,
+    MatchLock2,
+    MatchBrick2,
+    MatchNut,
+    MatchFreeze,
+    MatchCookie,
+    CollectGolden,
+    FinishLevel,
+    InviteFriend,
+    VisitFriend,
+    BuyDecor,
+    UseAllPowerUps,
+    SpendCoins,
+    PlayDay,
+    UniqueDecor,
+    Lunch,
+    Training,
+    GoodDream,
+    CharacterLevel,
+    Champion,
+    MatchMoreStep,
+    MatchPizza,
+    MatchApple,
+    MatchGrowing,
+    MatchDestroingByBomb,
+    MatchBasket,
+    UseLine,
+    UseFirstBomb,
+    UseSuper,
+    UseAirPlane,
+    UseAnyBomb,
+    MatchHoney,
+    MatchCherry,
+    MatchToster,
+    MatchSyrop,
+    MatchCats,
+    MatchJewelNut,
+};
+
+TARTLET_ENUM(StatID, "Steps", "MatchElem0", "MatchElem1", "MatchElem2", "MatchElem3", "MatchElem4", "MatchElem5",
+             "MatchElem6", "MatchUnder", "MatchLock", "MatchBrick", "Score", "LevelTime", "Life", "Prem", "Stars",
+             "DownElem", "MatchElems", "MatchSpecial", "MatchUnder2", "MatchUnder3", "MatchLock2", "MatchBrick2",
+             "MatchNut", "MatchFreeze", "MatchCookie", "CollectGolden", "FinishLevel", "InviteFriend", "VisitFriend",
+             "BuyDecor", "UseAllPowerUps", "SpendCoins", "PlayDay", "UniqueDecor", "Lunch", "Training", "GoodDream",
+             "CharacterLevel", "Champion", "MatchMoreStep", "MatchPizza", "MatchApple", "MatchGrowing",
+             "MatchDestroingByBomb", "MatchBasket", "UseLine", "UseFirstBomb", "UseSuper", "UseAirPlane", "UseAnyBomb",
+             "MatchHoney", "MatchCherry", "MatchToster", "MatchSyrop", "MatchCats", "MatchJewelNut");
+
+static_assert(tartlet::EnumNames<StatID>::names.size() == static_cast<std::size_t>(StatID::MatchJewelNut) + 1,
+              "every report kind has its name");
