@@ -1,0 +1,75 @@
+#include "server/SocialDirectory.h"
+
+#include "protocol/SocialStandIn.h"
+#include "server/ServerLog.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <fstream>
+
+namespace tartlet::server {
+namespace {
+
+std::vector<SocialAccount> BuiltInAccounts() {
+    std::vector<SocialAccount> accounts = {
+        {"100001", "Ada", "Baker", "social/picture/100001", {}},
+        {"100002", "Ben", "Crumb", "social/picture/100002", {}},
+        {"100003", "Cleo", "Dough", "social/picture/100003", {}},
+        {"100004", "Dan", "Eclair", "social/picture/100004", {}},
+    };
+    // Everybody is everybody's friend.
+    for (auto& account : accounts) {
+        for (const auto& other : accounts) {
+            if (other.id != account.id) account.friends.push_back(other.id);
+        }
+    }
+    return accounts;
+}
+
+std::vector<SocialAccount> ReadAccounts(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    if (!in) return BuiltInAccounts();
+    auto json = nlohmann::json::parse(in, nullptr, false);
+    std::vector<SocialAccount> accounts;
+    if (json.is_discarded() || !json.contains("users") || !json["users"].is_array()) {
+        log::Warning("{} is not a social directory; using the built-in accounts", file.string());
+        return BuiltInAccounts();
+    }
+    for (const auto& user : json["users"]) {
+        accounts.push_back({user.value("id", ""),
+                            user.value("first_name", ""),
+                            user.value("last_name", ""),
+                            user.value("picture", ""),
+                            {}});
+    }
+    for (const auto& pair : json.value("friends", nlohmann::json::array())) {
+        if (!pair.is_array() || pair.size() != 2) continue;
+        auto a = pair[0].get<std::string>(), b = pair[1].get<std::string>();
+        for (auto& account : accounts) {
+            if (account.id == a) account.friends.push_back(b);
+            if (account.id == b) account.friends.push_back(a);
+        }
+    }
+    return accounts;
+}
+
+}  // namespace
+
+SocialDirectory::SocialDirectory(bool enabled, const std::filesystem::path& file) : enabled_(enabled) {
+    if (enabled_) accounts_ = ReadAccounts(file);
+}
+
+std::optional<std::string> SocialDirectory::Verify(std::string_view token) const {
+    if (!enabled_ || !token.starts_with(protocol::kStandInTokenPrefix)) return std::nullopt;
+    auto id = token.substr(protocol::kStandInTokenPrefix.size());
+    if (!Find(id)) return std::nullopt;
+    return std::string(id);
+}
+
+const SocialAccount* SocialDirectory::Find(std::string_view id) const {
+    auto it = std::find_if(accounts_.begin(), accounts_.end(), [&](const auto& a) { return a.id == id; });
+    return it == accounts_.end() ? nullptr : &*it;
+}
+
+}  // namespace tartlet::server

@@ -1,0 +1,38 @@
+#pragma once
+// The social stand-in's accounts as the server knows them: ids, names, pictures and friendships,
+// read from <data dir>/social.json or, without that file, a few built-in test accounts. The server
+// turns a stand-in token into its social id here (only while the social_standin setting is on) and
+// answers the stand-in's graph requests over HTTP (WebEndpoints).
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tartlet::server {
+
+struct SocialAccount {
+    std::string id;
+    std::string firstName;
+    std::string lastName;
+    std::string pictureUrl;
+    std::vector<std::string> friends;
+};
+
+class SocialDirectory {
+public:
+    /// `enabled` false: every token is refused.
+    SocialDirectory(bool enabled, const std::filesystem::path& file);
+
+    bool Enabled() const { return enabled_; }
+    /// The social id of a valid token, or nullopt.
+    std::optional<std::string> Verify(std::string_view token) const;
+    const SocialAccount* Find(std::string_view id) const;
+
+private:
+    bool enabled_;
+    std::vector<SocialAccount> accounts_;
+};
+
+}  // namespace tartlet::server
