@@ -134,6 +134,12 @@ TEST(Preferences, WritesLandInTheOrderOfTheFlushes) {
             preferences.SetString("text", std::string(static_cast<std::size_t>(n) * 10, 'z'));
             preferences.Flush();
             if (n % 8 == 0) std::this_thread::sleep_for(std::chrono::microseconds(200));  // let some writes land
+            if (n % 50 == 0) {
+                // On a busy machine the writer may coalesce nearly everything; some states must land
+                // and stay long enough for the reader to see them.
+                preferences.WaitForWrites();
+                std::this_thread::sleep_for(std::chrono::milliseconds(3));
+            }
         }
         EXPECT_TRUE(preferences.WaitForWrites());
     }

@@ -1,28 +1,8 @@
 #pragma once
-// The bonus kinds a piece can carry. The statistics name a counter after each kind ("t_bHLine"),
-// so the kinds are declared here, before the piece itself; the piece class takes them over as
-// Jewel::BonusType. The level file writes a kind as its number.
+// The bonus kinds a piece can carry, as the statistics name their counters ("t_bHLine"). The kinds
+// themselves belong to the rules' vocabulary (Match3::BonusType, also Jewel::BonusType).
 
-#include "engine/data/Readers.h"
+#include "match3/Match3Readers.h"
+#include "match3/Match3Types.h"
 
-enum class JewelBonusType {
-    None,
-    HLine,
-    VLine,
-    Cross,
-    Bomb,
-    Bomb2,
-    Bomb3,
-    Bomb4,
-    Super,
-    PizzaBomb,
-    DoubleBomb,
-    TwistBomb,
-    DoubleBomb2,
-    Airplane,
-    DoubleAirplane,
-    FirstBomb,
-};
-
-TARTLET_ENUM(JewelBonusType, "None", "HLine", "VLine", "Cross", "Bomb", "Bomb2", "Bomb3", "Bomb4", "Super", "PizzaBomb",
-             "DoubleBomb", "TwistBomb", "DoubleBomb2", "Airplane", "DoubleAirplane", "FirstBomb");
+using JewelBonusType = Match3::BonusType;

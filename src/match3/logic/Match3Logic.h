@@ -1,0 +1,249 @@
+#pragma once
+// The rules engine of the running level: one component on the board object, beside the board view
+// (GameField). It owns the queue of timed board actions, drives them once a frame, decides what
+// happens when each finishes, runs the match pass and the pending bonuses, fires armed double
+// bonuses when the board rests, lets the between-move mechanics act at rest, searches for a move
+// and shuffles when there is none.
+//
+// The frame (OnFrame): the action pass; finished falls are handled at once, every other finished
+// action waits while a bonus is pending. A frame that began with running actions ends with the
+// gravity pass. The match pass runs only on a frame that began with an empty queue; such a frame
+// is a rest: the board-rest receivers are called (in their fixed rank) until one queues an action,
+// then the move search runs and a board without a move is shuffled.
+//
+// Who plugs in where:
+//   - a timed change of the board: AddAction(std::make_shared<...>()) or AddAction<T>(args);
+//   - a bonus to fire: AddApplyBonus(cell, kind); the frame applies the list after its match pass;
+//   - a between-move mechanic: AddCompleteAllActionReceiver(rank, owner, callback) when created or
+//     started; it is called on every resting frame and tests for itself whether it has work.
+// The level talks to it by the messages "Pause" (flag), "Reset", "EndGame" and "ResumeGame".
+//
+// The class is large; its source files go by topic: Match3Logic.cpp (state, queue, messages),
+// Match3LogicLoop.cpp (the frame and finished actions), Match3LogicSwaps.cpp, Match3LogicMatching.cpp,
+// Match3LogicSearch.cpp, Match3LogicBonuses.cpp and Match3LogicFalls.cpp.
+
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "match3/Match3Types.h"
+#include "match3/logic/CellSet.h"
+#include "match3/logic/MatchResult.h"
+#include "match3/model/CellExstensions.h"
+#include "match3/model/Index.h"
+
+#include <glm/vec3.hpp>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class GameField;
+class Jewel;
+class Winds;
+
+namespace Match3 {
+
+class Field;
+class JewelAction;
+class JewelDownLogic;
+
+class Match3Logic : public tartlet::Component, public Match3Constants {
+public:
+    using Wind = Match3::Wind;
+
+    /// The board-rest receivers, in the order they are called. Some register when created and
+    /// others when started, and the level build creates the former after the latter have started;
+    /// the rank keeps the order fixed.
+    enum class RestRank : int {
+        SwapCells,   // scripted cell swaps
+        Syrup,       // syrup growth
+        Displays,    // multi-screen levels
+        Bot,         // the level-test bot, should it listen (it plays from its own count of idle frames)
+        PowerMeter,  // the power meter
+        BoardTexts,  // board texts
+        Honey,       // honey growth
+        Bees,        // bees
+        Applause,    // the applause cue
+    };
+
+    /// A bonus waiting to fire.
+    struct ApplyBonusData {
+        int itr = -1;
+        BonusType bonusType = BonusType::None;
+    };
+
+    /// A finished fall waiting for its landing check.
+    struct FallJewelss {
+        tartlet::Ref<Jewel> jevel;
+        glm::vec3 endPos{0};
+        tartlet::Ref<tartlet::Object> obj;
+        Index itr;
+    };
+
+    /// Seconds of a piece's removal, and of a gathering into a bonus.
+    static constexpr float kDestroyTime = 0.2f;
+    /// Seconds of the shuffle's wait.
+    static constexpr float kMixTime = 0.6f;
+
+    /// The engine of the running level; the next level scene's engine replaces it.
+    static tartlet::Ref<Match3Logic> inst;
+    static void Describe(tartlet::Schema<Match3Logic>& schema);
+
+    Match3Logic();
+    ~Match3Logic() override;
+
+    // ---- events
+    tartlet::Event<JewelAction&> OnAddJewelActionEvent;  // every action put on the queue
+    tartlet::Event<> OnStepEvent;                        // a move counted
+    tartlet::Event<int> OnSelectJewelEvent;              // a cell tapped or dragged
+    tartlet::Event<int, int> OnAddSwapActionEvent;       // a swap queued
+    /// A receiver is called on every resting frame, ranked; one that is there already (same rank
+    /// and owner) is not added again. It ends with its owner.
+    void AddCompleteAllActionReceiver(RestRank rank, const tartlet::Handled& owner, std::function<void()> receiver);
+    void RemoveCompleteAllActionReceiver(const tartlet::Handled& owner);
+
+    // ---- state tests
+    /// Something on the board still moves or is being removed.
+    bool haveActions() const { return !_actions.empty(); }
+    /// No bonus is pending: the board may be matched and refilled, and taps are accepted.
+    bool isActiveField() const { return _applyBonusList.empty(); }
+    /// The queue is empty and no bonus is pending: armed double bonuses may fire.
+    bool isActiveBomb() const { return _actions.empty() && _applyBonusList.empty(); }
+    /// No bonus is pending and no cell waits for the match pass.
+    bool isFreeState() const { return _applyBonusList.empty() && checkMatchList.empty(); }
+    /// The queue has been empty for longer than the ending delay.
+    bool CanEndLevel() const { return _currentEndingTime > _endingDelay; }
+    /// "EndGame" came and neither "ResumeGame" nor "Reset" has followed.
+    bool isEndPending() const { return _endPending; }
+    /// Whether the touch surface should take input: not paused and no end pending.
+    bool touchAllowed() const { return _touchAllowed; }
+
+    // ---- the queue
+    /// Appends the action and raises OnAddJewelActionEvent.
+    void AddAction(std::shared_ptr<JewelAction> action);
+    template <typename A, typename... Args>
+    A& AddAction(Args&&... args) {
+        auto action = std::make_shared<A>(std::forward<Args>(args)...);
+        A& added = *action;
+        AddAction(std::move(action));
+        return added;
+    }
+    const std::vector<std::shared_ptr<JewelAction>>& actions() const { return _actions; }
+
+    // ---- messages from the level
+    /// Paused: no frame runs and the touch surface takes no input; the queue stays as it is.
+    void Pause(bool pause);
+    /// Stops the engine's routines, empties the queue, the held actions, the cells waiting for the
+    /// match pass and the pending bonuses, and clears the selection.
+    void Reset();
+    /// The end of the level is pending: no shuffle, and the touch surface stays off.
+    void EndGame();
+    /// Bought moves: the level plays on.
+    void ResumeGame();
+    /// The board view calls it when it has built a level; until then the frame does nothing.
+    void InitArrays();
+
+    // ---- pending bonuses
+    void AddApplyBonus(int itr, BonusType bonusType);
+    const std::vector<ApplyBonusData>& applyBonusList() const { return _applyBonusList; }
+    /// Lets the next resting frame fire the armed double bonuses (a delayed call by name).
+    void SetCanCheckDoubleBonus() { _canCheckDoubleBonus = true; }
+    /// Fires one bonus at a cell. TODO(bonus effects).
+    void ApplyBonus(Index index, BonusType bonusType);
+    /// Makes the piece of a cell a bonus piece of that kind. TODO(bonus effects).
+    void AddBonus(int itr, BonusType bonusType);
+
+    // ---- selection and swaps (TODO(swaps): bodies)
+    void SelectJewel(Index index);
+    bool CanSwapCell(Index index) const;
+    void Unselect();
+    void CheckUnselect(Index srcIndex);
+    void AddSwapAction(Index index1, Index index2, bool back);
+    /// False when a Super meets a piece above the colours that has no bonus.
+    bool CheckSwapUnmatchableBonus(int itr1, int itr2);
+    bool CheckSwapSuperBonus(int itr1, int itr2);
+    bool CheckDoubleAirplane(int itr1, int itr2);
+    bool CheckSwapBombBombBonus(int itr1, int itr2);
+    bool CheckSwapVHBonus(int itr1, int itr2);
+    bool CheckSwapHLineAirplaneBonus(int itr1, int itr2);
+    bool CheckSwapVLineAirplaneBonus(int itr1, int itr2);
+    bool CheckSwapBombAirplaneBonus(int itr1, int itr2);
+    bool CheckSwapTwistBombBonus(int itr1, int itr2);
+    /// Fires the piece of a cell when its kind fires by itself.
+    bool CheckBonus(Index index);
+    void PlayerStep();
+
+    // ---- matching and scoring (TODO(matching): bodies, except OnDestroyJewel)
+    bool CheckMatch(Index srcIndex, bool depth);
+    void CheckMatchElems();
+    void CheckMatchAll();
+    void OnMatchJewel(int itr, MatchType matchType, bool useItem, bool destroyNeighboursAdditional);
+    /// The end of a piece's removal: the piece leaves its cell.
+    void OnDestroyJewel(int itr);
+    void ShowScoreFx();
+
+    // ---- move search (TODO(move search): bodies). The move found, or none; it lives in the engine
+    // until the next search, so that the search at every rest allocates nothing. Copy to keep it.
+    const MatchResult* SearchMatch();
+    const MatchResult* SearchMatchInList(const std::vector<int>& itrs);
+
+    // ---- falls, refill and shuffle (TODO(falls): bodies)
+    void CheckFallAll();
+    /// Shuffles the pieces; false (and nothing changes) while actions run.
+    bool MixField();
+    void HideWinds();
+
+    // ---- data
+    tartlet::Ref<GameField> gf;  // the board view on the same object
+    Field* field = nullptr;      // the board view's board
+    std::vector<tartlet::Ref<Winds>> winds;
+    Index indexSelect = Index::None();
+    std::unique_ptr<JewelDownLogic> jdLogic;
+    CellSet checkMatchList;  // cells waiting for the match pass, in the order they came
+    FlowLockMemo _itrLockedCache;
+    std::vector<FallJewelss> listFallJewel;
+    std::vector<int> _scoreFunnelArr;  // points per cell waiting to be shown this frame
+    int _scoreFunnelItr = -1;
+    bool _canCheckDoubleBonus = false;
+    bool _firstStep = true;
+    float _endingDelay = 0.1f;     // seconds the queue must stay empty before the level may end
+    float _currentEndingTime = 0;  // seconds since the queue became empty
+
+protected:
+    void OnCreated() override;
+    void OnFrame() override;
+
+private:
+    struct RestReceiver {
+        RestRank rank;
+        tartlet::HandleId owner;
+        std::function<void()> callback;
+    };
+
+    void RunActionPass(float dt);
+    void HandleHeldActions();
+    void OnCompleteAction(JewelAction& action);
+    void OnSwapComplete(int itr1, int itr2);
+    void ApplyPendingBonuses();
+    void FireDoubleBonuses();
+    void CallRestReceivers();
+    void SearchMoveOrShuffle();
+    void InsertReceiver(RestReceiver receiver);
+    /// The removal look of a piece, which marks it as leaving.
+    void PlayDestroyEffect(Jewel& piece);
+    void UpdateTouch();
+
+    std::vector<std::shared_ptr<JewelAction>> _actions;
+    std::vector<std::shared_ptr<JewelAction>> _completeActions;  // finished while a bonus was pending
+    std::vector<ApplyBonusData> _applyBonusList;
+    std::vector<RestReceiver> _listCompleteAllActionReceiver;  // by rank, then by registration
+    std::vector<RestReceiver> _receiversAddedDuringCall;
+    bool _callingReceivers = false;
+    std::vector<int> _scratchCells;  // reused by the frame's scans
+    MatchResult _searchResult;
+    bool _built = false;
+    bool _endPending = false;
+    bool _paused = false;
+    bool _touchAllowed = true;
+};
+
+}  // namespace Match3
