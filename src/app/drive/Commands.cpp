@@ -218,7 +218,7 @@ void EchoLog(Driver& driver, const ScriptLine& line) {
 Command Awaited(std::string name, std::string usage, std::string owner) {
     return {name, usage, "(" + owner + ")",
             [name, owner](Driver&, const ScriptLine&) {
-                throw DriveError(fmt::format("'{}' is not available: {} has not registered it", name, owner));
+                throw DriveError(fmt::format("'{}' is not available yet ({})", name, owner));
             },
             true};
 }
@@ -246,9 +246,8 @@ void AddBuiltinCommands() {
     Registry::AddCommand(
         {"screenshot", "screenshot FILE", "save the last frame as a PNG in the output folder", Screenshot});
     Registry::AddCommand({"log", "log LEVEL|off", "echo the app's log from LEVEL up", EchoLog});
-    Registry::AddCommand(Awaited("swap", "swap C,R C,R", "the board"));
-    Registry::AddCommand(Awaited("server", "server start|stop", "the game server"));
-    Registry::AddCommand(Awaited("player", "player N", "the game server"));
+    Registry::AddCommand(Awaited("swap", "swap C,R C,R", "the board brings it"));
+    Registry::AddCommand(Awaited("player", "player N", "further players are still to come"));
 }
 TARTLET_DRIVE_EXTENSION(AddBuiltinCommands)
 

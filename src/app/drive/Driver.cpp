@@ -15,9 +15,9 @@ namespace tartlet::drive {
 namespace fs = std::filesystem;
 namespace {
 
-fs::path MakeTemporaryFolder() {
-    std::string pattern = (fs::temp_directory_path() / "tartlet-drive-XXXXXX").string();
-    if (!::mkdtemp(pattern.data())) throw DriveError("cannot make a temporary data folder");
+fs::path MakeTemporaryFolder(std::string_view purpose) {
+    std::string pattern = (fs::temp_directory_path() / fmt::format("tartlet-drive-{}-XXXXXX", purpose)).string();
+    if (!::mkdtemp(pattern.data())) throw DriveError(fmt::format("cannot make a temporary folder for {}", purpose));
     return pattern;
 }
 
@@ -38,8 +38,7 @@ Driver::Driver(DriveOptions options)
     if (app.dataDir) {
         dataFolder_ = *app.dataDir;
     } else {
-        dataFolder_ = MakeTemporaryFolder();
-        ownsDataFolder_ = true;
+        dataFolder_ = MakeFolder("data");
         app.dataDir = dataFolder_;
     }
     Log::SetObserver([this](LogLevel level, std::string_view text) { OnLog(level, text); });
@@ -50,12 +49,33 @@ Driver::~Driver() {
     app_.reset();
     Log::SetObserver({});
     Log::SetLevel(levelBefore_);
-    std::error_code error;
-    if (ownsDataFolder_ && !failed_) {
-        fs::remove_all(dataFolder_, error);
-    } else if (ownsDataFolder_) {
-        *errors_ << "the data folder is kept at " << dataFolder_.string() << "\n";
+    for (const fs::path& folder : ownFolders_) {
+        std::error_code error;
+        if (failed_) {
+            *errors_ << "kept for a look: " << folder.string() << "\n";
+        } else {
+            fs::remove_all(folder, error);
+        }
     }
+}
+
+fs::path Driver::MakeFolder(std::string_view purpose) {
+    ownFolders_.push_back(MakeTemporaryFolder(purpose));
+    return ownFolders_.back();
+}
+
+bool Driver::SetAppSetting(const std::string& key, const std::string& value) {
+    const std::string assignment = key + "=" + value;
+    auto& assignments = options_.app.assignments;
+    auto same = std::find_if(assignments.begin(), assignments.end(),
+                             [&](const std::string& each) { return each.starts_with(key + "="); });
+    if (same != assignments.end()) {
+        if (*same == assignment) return false;
+        *same = assignment;
+    } else {
+        assignments.push_back(assignment);
+    }
+    return true;
 }
 
 void Driver::OnLog(LogLevel level, std::string_view text) {

@@ -69,11 +69,16 @@ public:
     void Restart();
     /// Closes the app as a player would; it saves what it holds.
     void Stop();
+    /// Sets a setting of the app (as `--set key=value`) for its next start; true when it changed.
+    bool SetAppSetting(const std::string& key, const std::string& value);
     /// The running app; starts it when none has started yet.
     App& app();
     bool running() const { return app_ != nullptr; }
     Targets targets();
     const std::filesystem::path& dataFolder() const { return dataFolder_; }
+    /// A fresh temporary folder for this run (a server's state, another player's data), removed
+    /// with the driver unless the run failed.
+    std::filesystem::path MakeFolder(std::string_view purpose);
 
     // ---- time
     /// One fixed step with the input queued so far.
@@ -125,7 +130,7 @@ private:
     std::ostream* out_;
     std::ostream* errors_;
     std::filesystem::path dataFolder_;
-    bool ownsDataFolder_ = false;
+    std::vector<std::filesystem::path> ownFolders_;  // removed at the end of a run that passed
     std::unique_ptr<App> app_;
     bool quit_ = false;
     std::optional<DateTime> clockAt_;  // kept across restarts
