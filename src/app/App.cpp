@@ -4,9 +4,10 @@
 #include "engine/anim/AnimationSystem.h"
 #include "engine/anim/Tweens.h"
 #include "engine/assets/Assets.h"
+#include "engine/audio/Audio.h"
+#include "engine/input/PointerSystem.h"
 #include "engine/overlay/Overlay.h"
 #include "engine/physics/Physics2D.h"
-#include "engine/audio/Audio.h"
 #include "engine/render/Atlas.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Graphics.h"
@@ -16,6 +17,7 @@
 #include "engine/text/GlyphCache.h"
 #include "engine/text/Terms.h"
 #include "engine/text/TextLayout.h"
+#include "engine/ui/UiSystem.h"
 #include "engine/window/Window.h"
 #include "platform/ContentBundles.h"
 #include "platform/CurlWebClient.h"
@@ -147,11 +149,18 @@ bool App::Build(std::string& error) {
     graphics_->glyphs = glyphs_.get();
     graphics_->text = textLayout_.get();
     graphics_->outputSize(renderer_ ? renderer_->OutputSize() : glm::ivec2(1080, 1920));
-    // TODO: add the UI and pointer systems as they land.
     systems_.push_back(std::make_unique<AnimationSystem>(*engine_));
     systems_.push_back(std::make_unique<Tweens>(*engine_));
     // Animation and tweens add themselves; the others are added here, in the order they act.
+    auto pointer = std::make_unique<PointerSystem>(*engine_);
+    pointer->textInput = [window = window_.get()](bool on) { on ? window->StartTextInput() : window->StopTextInput(); };
+    pointer->clipboard = [window = window_.get()] { return window->ClipboardText(); };
+    systems_.push_back(std::move(pointer));
+    engine_->AddSystem(systems_.back().get());
     systems_.push_back(std::make_unique<Physics2D>(*engine_));
+    engine_->AddSystem(systems_.back().get());
+    // The UI before drawing: it lays out what was made late in the frame before it is drawn.
+    systems_.push_back(std::make_unique<UiSystem>(*engine_));
     engine_->AddSystem(systems_.back().get());
     engine_->AddSystem(graphics_.get());
     // The overlay draws after everything else, on top.

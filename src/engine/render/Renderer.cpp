@@ -245,8 +245,8 @@ std::string Renderer::BackendName() const {
     return info.name ? info.name : "unknown";
 }
 
-Image Renderer::ReadPixels() const {
-    Image image;
+FramePixels Renderer::ReadPixels() const {
+    FramePixels image;
     glm::ivec2 size = OutputSize();
     image.width = size.x;
     image.height = size.y;
@@ -259,7 +259,7 @@ Image Renderer::ReadPixels() const {
 }
 
 bool Renderer::Screenshot(const std::string& path) const {
-    Image image = ReadPixels();
+    FramePixels image = ReadPixels();
     if (image.rgba.empty()) return false;
     std::error_code error;
     std::filesystem::path parent = std::filesystem::path(path).parent_path();
@@ -272,7 +272,7 @@ bool Renderer::Screenshot(const std::string& path) const {
     return saved;
 }
 
-Colour Image::At(int x, int y) const {
+Colour FramePixels::At(int x, int y) const {
     if (x < 0 || y < 0 || x >= width || y >= height) return {0, 0, 0, 0};
     const std::uint8_t* p = &rgba[(static_cast<std::size_t>(y) * width + x) * 4];
     return {p[0], p[1], p[2], p[3]};

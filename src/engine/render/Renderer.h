@@ -37,7 +37,7 @@ struct FrameStats {
 };
 
 /// A frame's pixels, RGBA rows from the top.
-struct Image {
+struct FramePixels {
     int width = 0;
     int height = 0;
     std::vector<std::uint8_t> rgba;
@@ -74,7 +74,7 @@ public:
     /// The backend's name ("opengl", "software", ...), for the log.
     std::string BackendName() const;
 
-    Image ReadPixels() const;
+    FramePixels ReadPixels() const;
     /// Saves the current frame as a PNG, making the folders on the way. Logs and returns false on failure.
     bool Screenshot(const std::string& path) const;
 

@@ -33,7 +33,7 @@ bool Near(Colour a, Colour b, int tolerance = 40) {
 }
 
 /// How many pixels in the rectangle are close to `colour`.
-int Count(const Image& image, glm::vec2 min, glm::vec2 max, Colour colour, int tolerance = 40) {
+int Count(const FramePixels& image, glm::vec2 min, glm::vec2 max, Colour colour, int tolerance = 40) {
     int count = 0;
     for (int y = static_cast<int>(min.y); y < static_cast<int>(max.y); ++y) {
         for (int x = static_cast<int>(min.x); x < static_cast<int>(max.x); ++x)
@@ -126,7 +126,7 @@ TEST_F(RendererTest, DrawsBlendedClippedQuadsAndOutlinedTextInBothScripts) {
 
     const std::string path = (ScreenshotFolder() / "renderer-text.png").string();
     ASSERT_TRUE(renderer.Screenshot(path));
-    Image frame = renderer.ReadPixels();
+    FramePixels frame = renderer.ReadPixels();
     ASSERT_EQ(frame.width, 540);
 
     EXPECT_TRUE(Near(frame.At(40, 40), Colour::Rgb(0xff0000), 5));
@@ -166,7 +166,7 @@ TEST_F(RendererTest, ScreenshotLoadsBackAsATextureWithItsColours) {
     list.PushQuad(*texture, {0, 0, 255, 255, 255, 255, 1, 0}, {540, 0, 255, 255, 255, 255, 0, 0},
                   {540, 960, 255, 255, 255, 255, 0, 1}, {0, 960, 255, 255, 255, 255, 1, 1});
     renderer.Submit(list, kBackground);
-    Image frame = renderer.ReadPixels();
+    FramePixels frame = renderer.ReadPixels();
     EXPECT_TRUE(Near(frame.At(100, 500), Colour::Rgb(0x0000ff), 3));
     EXPECT_TRUE(Near(frame.At(440, 500), Colour::Rgb(0xff0000), 3));
 

@@ -135,7 +135,7 @@ TEST_F(WorldScreenshot, SpritesParticlesAndLines) {
     // A few atlases' worth of draw calls, not one a sprite.
     EXPECT_LT(list.DrawCallCount(), 30);
 
-    const Image frame = renderer->ReadPixels();
+    const FramePixels frame = renderer->ReadPixels();
     const Colour button = frame.At(270, 960 / 2 + 110);  // the middle of the green button
     EXPECT_GT(button.g, button.r + 40);
     // The mask: gingham inside its rectangle, none beside it (where the wall shows).
