@@ -21,9 +21,10 @@ const bool readerAdded = [] {
         if (auto* box = dynamic_cast<const Square*>(&component)) return box->PixelsOf(graphics.WorldToPixels());
         return std::nullopt;
     };
-    reader.pressable = [](const Component& component) {
+    reader.pressable = [](const Component& component) -> std::optional<bool> {
         auto* caption = dynamic_cast<const Caption*>(&component);
-        return caption && caption->pressable;
+        if (caption && caption->pressable) return true;
+        return std::nullopt;
     };
     ObjectView::AddReader(reader);
     return true;

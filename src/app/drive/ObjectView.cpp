@@ -2,6 +2,9 @@
 
 #include "engine/core/Component.h"
 #include "engine/render/Graphics.h"
+#include "engine/ui/Rect.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
 
 #include <glm/mat4x4.hpp>
 
@@ -13,9 +16,27 @@ namespace {
 /// How many parents up a label may sit below the button it names (label, then icon group).
 constexpr int kLabelDepth = 2;
 
+ViewReader UiReader() {
+    ViewReader reader;
+    reader.text = [](const Component& component) -> std::optional<std::string> {
+        if (const auto* text = dynamic_cast<const Text*>(&component)) return text->text();
+        return std::nullopt;
+    };
+    reader.rect = [](const Component& component, const Graphics&) -> std::optional<PixelRect> {
+        const auto* rect = dynamic_cast<const Rect*>(&component);
+        glm::vec4 bounds;
+        if (!rect || !rect->PixelBounds(bounds)) return std::nullopt;
+        return PixelRect{{bounds.x, bounds.y}, {bounds.x + bounds.z, bounds.y + bounds.w}};
+    };
+    reader.pressable = [](const Component& component) -> std::optional<bool> {
+        if (const auto* selectable = dynamic_cast<const Selectable*>(&component)) return selectable->IsInteractable();
+        return std::nullopt;
+    };
+    return reader;
+}
+
 std::vector<ViewReader>& Readers() {
-    // TODO: add the readers of the engine's UI text, rectangle and button when the UI lands.
-    static std::vector<ViewReader> readers;
+    static std::vector<ViewReader> readers{UiReader()};
     return readers;
 }
 
@@ -54,13 +75,20 @@ glm::vec2 ObjectView::TapPoint(const Object& object, const Graphics& graphics) {
     return {pixel.x, pixel.y};
 }
 
+/// Whether the object takes presses (none: it does not), and whether it takes them now.
+static std::optional<bool> PressableNow(const Object& object) {
+    return FirstOf<bool>(object, [](const ViewReader& reader, const Component& component) -> std::optional<bool> {
+        if (!reader.pressable || !component.enabled()) return std::nullopt;
+        return reader.pressable(component);
+    });
+}
+
 bool ObjectView::IsPressable(const Object& object) {
-    return FirstOf<bool>(object,
-                         [](const ViewReader& reader, const Component& component) -> std::optional<bool> {
-                             if (reader.pressable && reader.pressable(component) && component.enabled()) return true;
-                             return std::nullopt;
-                         })
-        .value_or(false);
+    return PressableNow(object).has_value();
+}
+
+bool ObjectView::IsInteractable(const Object& object) {
+    return PressableNow(object).value_or(true);
 }
 
 Object& ObjectView::PressTarget(Object& label) {

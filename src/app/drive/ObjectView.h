@@ -2,9 +2,9 @@
 // How the driver sees one object on the screen: the text it shows, the rectangle it covers in
 // window pixels, and which object a press on it really means. Components that know these things
 // (a UI text, a rectangle, a button) are read through a list of ViewReaders, so the driver depends
-// on no particular UI type; this file installs the readers for the engine's own UI, and a test can
-// add one for a component of its own. Without a rectangle, an object sits at its world position
-// as the main camera projects it.
+// on no particular widget; this file installs the reader of the engine's UI (Text, Rect and every
+// Selectable), and a test can add one for a component of its own. Without a rectangle, an object
+// sits at its world position as the main camera projects it.
 
 #include <glm/vec2.hpp>
 
@@ -35,7 +35,8 @@ struct PixelRect {
 struct ViewReader {
     std::function<std::optional<std::string>(const Component&)> text;
     std::function<std::optional<PixelRect>(const Component&, const Graphics&)> rect;
-    std::function<bool(const Component&)> pressable;  // a button, toggle or other thing that takes a press
+    /// For a button, toggle or other thing that takes a press: whether it takes one now.
+    std::function<std::optional<bool>(const Component&)> pressable;
 };
 
 class ObjectView {
@@ -48,6 +49,8 @@ public:
     /// Where a tap on the object lands: the centre of its rectangle, else its projected position.
     static glm::vec2 TapPoint(const Object& object, const Graphics& graphics);
     static bool IsPressable(const Object& object);
+    /// False when the object takes presses but not now (a disabled button).
+    static bool IsInteractable(const Object& object);
     /// The object that a tap on a label means: the nearest pressable ancestor (a button's label
     /// names the button), else the label itself.
     static Object& PressTarget(Object& label);

@@ -3,6 +3,8 @@
 #include "app/drive/ObjectView.h"
 #include "engine/core/Component.h"
 #include "engine/core/Engine.h"
+#include "engine/input/PointerSystem.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/render/Drawable.h"
 #include "engine/render/Graphics.h"
 
@@ -124,12 +126,29 @@ Verdict Targets::Visible(const Object& object) const {
                                PixelText(point))};
 }
 
-Object* Targets::HitAt(glm::vec2 pixel) const {
+bool Targets::HitsAt(const Object& object, glm::vec2 pixel) const {
     DrawList scratch;
     const DrawContext context = graphics_.MakeContext(scratch);
     for (const Graphics::Item& item : graphics_.FrontToBack()) {
         const Drawable* drawable = item.drawable.get();
-        if (!drawable || !ClipHolds(item.clip, pixel) || !drawable->object().activeInHierarchy()) continue;
+        if (!drawable || !ClipHolds(item.clip, pixel) || !IsWithin(drawable->object(), object)) continue;
+        if (drawable->isActiveAndEnabled() && drawable->HitTest(context, pixel)) return true;
+    }
+    return false;
+}
+
+Object* Targets::HitAt(glm::vec2 pixel) const {
+    // The pointer's own answer, so that the driver sees what a player's finger would.
+    if (const PointerSystem* pointer = engine_.Service<PointerSystem>()) {
+        if (Object* ui = pointer->UiObjectAt(pixel)) return ui;
+        Collider2D* collider = pointer->ColliderAt(pixel);
+        return collider ? &collider->object() : nullptr;
+    }
+    DrawList scratch;
+    const DrawContext context = graphics_.MakeContext(scratch);
+    for (const Graphics::Item& item : graphics_.FrontToBack()) {
+        Drawable* drawable = item.drawable.get();
+        if (!drawable || !ClipHolds(item.clip, pixel) || !drawable->isActiveAndEnabled()) continue;
         if (drawable->HitTest(context, pixel)) return &drawable->object();
     }
     return nullptr;
@@ -138,25 +157,20 @@ Object* Targets::HitAt(glm::vec2 pixel) const {
 glm::vec2 Targets::CheckTap(const Object& target) const {
     if (Verdict visible = Visible(target); !visible.holds) throw DriveError(visible.found);
     const glm::vec2 point = ObjectView::TapPoint(target, graphics_);
-    DrawList scratch;
-    const DrawContext context = graphics_.MakeContext(scratch);
-    const Object* front = nullptr;  // the front-most hit that is not part of the target
-    bool targetBehind = false;
-    for (const Graphics::Item& item : graphics_.FrontToBack()) {
-        const Drawable* drawable = item.drawable.get();
-        if (!drawable || !ClipHolds(item.clip, point) || !drawable->object().activeInHierarchy()) continue;
-        if (!drawable->HitTest(context, point)) continue;
-        const Object& hit = drawable->object();
-        if (IsWithin(hit, target)) {
-            if (!front) return point;
-            targetBehind = true;
+    const Object* front = HitAt(point);
+    // Nothing takes a press here (the world behind gets it), the target does, or a parent takes
+    // presses for it; but a parent in front of a target that would take the press covers it.
+    const bool lands = !front || IsWithin(*front, target) || (IsWithin(target, *front) && !HitsAt(target, point));
+    if (!lands) {
+        throw DriveError(fmt::format("{} is covered by {} at {}", target.Path(), front->Path(), PixelText(point)));
+    }
+    for (const Object* at = front ? front : &target; at; at = at->parent()) {
+        if (ObjectView::IsPressable(*at)) {
+            if (!ObjectView::IsInteractable(*at)) throw DriveError(fmt::format("{} is not interactable", at->Path()));
             break;
         }
-        if (!front) front = &hit;
     }
-    // Nothing takes a press here (the world behind gets it), or a parent takes presses for the target.
-    if (!front || (IsWithin(target, *front) && !targetBehind)) return point;
-    throw DriveError(fmt::format("{} is covered by {} at {}", target.Path(), front->Path(), PixelText(point)));
+    return point;
 }
 
 Object& Targets::One(const Token& token) const {

@@ -2,9 +2,10 @@
 // Finding what a script names, and checking that a tap on it would land where a player's would.
 // A name is an object's name or the end of its path ("Close", "Shop/Popup/Close"); a quoted label
 // is a text on screen, and tapping it means the button it belongs to. A tap is only allowed on
-// an object that is visible (active, on screen, drawn in the last frame) and not covered: the
-// front-most drawable that takes a press at the tap point must belong to the object, or be a
-// parent that takes presses for it. The order is the one the UI hits, Graphics::FrontToBack.
+// an object that is visible (active, on screen, drawn in the last frame) and not covered: what
+// the pointer system would give the press at the tap point (the front-most UI that takes presses,
+// else the front-most world collider) must be the object, below it, or a parent that takes presses
+// for it. A button that takes presses but not now (not interactable) refuses the tap too.
 
 #include "app/drive/Registry.h"
 #include "app/drive/Script.h"
@@ -40,8 +41,11 @@ public:
     Object& One(const Token& token) const;
     /// Where a tap on `target` lands, in window pixels. Throws when it is not visible or covered.
     glm::vec2 CheckTap(const Object& target) const;
-    /// The object of the front-most drawable that takes a press at `pixel`, or none.
+    /// What a press at `pixel` reaches, as the pointer system decides: the front-most UI that
+    /// takes presses, else the front-most world collider; none for nothing.
     Object* HitAt(glm::vec2 pixel) const;
+    /// Whether some drawable of `object` or below it takes a press at `pixel`, in front or not.
+    bool HitsAt(const Object& object, glm::vec2 pixel) const;
 
     glm::vec2 screenSize() const;
     bool OnScreen(glm::vec2 pixel) const;
