@@ -61,6 +61,9 @@ DriveOptions DriveTest::Options() {
 void DriveTest::StartApp() {
     driver_->Start();
     driver_->app().engine().AddSystem(&pointer_);
+    // The scene's world objects stay; its canvas would cover the squares that tests add.
+    driver_->app().engine().scene().Find("Canvas")->SetActive(false);
+    driver_->Step();
 }
 
 Object& DriveTest::AddBox(const std::string& name, glm::vec2 at, float half, Object* parent) {

@@ -66,7 +66,7 @@ public:
     ~DriveTest() override;
 
     DriveOptions Options();
-    /// Starts (or restarts) on the driver's scene and listens to its pointer input.
+    /// Starts (or restarts) on the driver's scene without its canvas, and listens to its pointer input.
     void StartApp();
     Object& AddBox(const std::string& name, glm::vec2 at, float half = 1, Object* parent = nullptr);
     Caption& AddCaption(Object& object, const std::string& text, bool pressable = false);

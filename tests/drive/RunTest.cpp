@@ -118,7 +118,7 @@ TEST_F(Scripts, ScreenshotsAndTheTree) {
     driver_->Step();
     ASSERT_TRUE(Run("screenshot shots/a.png\ntree\n")) << errors_.str();
     EXPECT_GT(std::filesystem::file_size(folder_ / "out" / "shots" / "a.png"), 0u);
-    EXPECT_TRUE(Holds(out_.str(), "\nStage @270,480\n  Marker @370,330\n")) << out_.str();
+    EXPECT_TRUE(Holds(out_.str(), "\nStage @270,480\n  Marker @120,280\n")) << out_.str();
     EXPECT_TRUE(Holds(out_.str(), "\nPlay [Square Caption] \"Go\" @370,330\n")) << out_.str();
     EXPECT_FALSE(Holds(out_.str(), "Hidden")) << out_.str();
 }

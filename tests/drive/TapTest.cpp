@@ -2,6 +2,8 @@
 // screen or covered; a label names its button; a name must pick one object.
 #include "DriveFixture.h"
 
+#include "engine/physics/Collider2D.h"
+
 namespace tartlet::drive::testing {
 namespace {
 
@@ -96,6 +98,20 @@ TEST_F(Tap, ANameMustPickOneVisibleObject) {
     EXPECT_NE(errors_.str().find("'Close' is ambiguous: Left/Close, Right/Close"), std::string::npos) << errors_.str();
     ASSERT_TRUE(Run("tap Right/Close\n")) << errors_.str();
     EXPECT_EQ(pointer_.events[0].position, glm::vec2(420, 480));
+}
+
+TEST_F(Tap, AWorldObjectIsCoveredByWhatIsDrawnOverIt) {
+    Object* piece = driver_->app().engine().scene().CreateObject("Piece");
+    piece->localPosition({-2, -2, 0});
+    piece->AddComponent<Collider2D>()->size({2, 2});
+    driver_->Step();
+    ASSERT_TRUE(Run("tap Piece\n")) << errors_.str();
+    EXPECT_EQ(pointer_.events.front().position, glm::vec2(170, 580));
+
+    AddBox("Sheet", {-1, -1}, 2);
+    driver_->Step();
+    EXPECT_FALSE(Run("tap Piece\n"));
+    EXPECT_NE(errors_.str().find("Piece is covered by Sheet at 170,580"), std::string::npos) << errors_.str();
 }
 
 TEST_F(Tap, DragMovesOnEveryStep) {
