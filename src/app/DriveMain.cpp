@@ -4,6 +4,7 @@
 //
 //   tartlet-drive [--data-dir D] [--set k=v] [--seed N] [--scene S] [--out DIR] SCRIPT
 //   tartlet-drive --monkey N [--seed S] [SCRIPT]      random input (after the script, if any)
+//   --watch                     show the run in a window at real speed, for a person to follow
 //
 // Script syntax: words separated by spaces; "double quotes" hold a text (with \" and \\);
 // `#` starts a comment. A target is an object's NAME, the end of its path (Popup/Close), a
@@ -68,6 +69,7 @@ int main(int argc, char** argv) {
     cli.add_option("SCRIPT", script, "The script to run (see tests/journeys/README.md)");
     cli.add_option("--scene", scene, "The first scene (default: the game's)");
     cli.add_option("--out", options.outputFolder, "Folder for screenshots (default: drive-out)");
+    cli.add_flag("--watch", options.watch, "Show the run in a window at real speed (needs a display)");
     cli.add_option("--monkey", monkey, "Random actions to make (after the script, if any)")
         ->check(CLI::NonNegativeNumber);
     cli.footer(Vocabulary());
@@ -77,7 +79,7 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    if (!options.watch) setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     if (!scene.empty()) options.app.firstScene = scene;
 

@@ -3,6 +3,7 @@
 #include "DriveFixture.h"
 
 #include "app/drive/Registry.h"
+#include "engine/render/Renderer.h"
 
 #include <fstream>
 
@@ -113,11 +114,30 @@ TEST_F(Scripts, RestartKeepsTheSaveAndTheClock) {
     EXPECT_NEAR(after - before, 86400 + 1 + 2 * Driver::kStep, 0.01);  // the jump, the wait, and a step each side
 }
 
-TEST_F(Scripts, ScreenshotsAndTheTree) {
+TEST_F(Scripts, ScreenshotsShowTheLastStep) {
+    Object& square = AddBox("Play", {2, 3});
+    AddCaption(square, "Go");
+    driver_->Step();
+    ASSERT_TRUE(Run("screenshot shots/a.png\n")) << errors_.str();
+    EXPECT_GT(std::filesystem::file_size(folder_ / "out" / "shots" / "a.png"), 0u);
+    const Colour paper = Colour::Rgb(0xf0e0c0), ground = Colour::Rgb(0x3a2c24);
+    FramePixels frame = driver_->app().renderer()->ReadPixels();
+    EXPECT_EQ(frame.At(370, 330), paper);
+    EXPECT_EQ(frame.At(170, 330), ground);
+
+    // The GPU draws only for a screenshot, and then draws the step just made.
+    square.localPosition({-2, 3, 0});
+    driver_->Step();
+    ASSERT_TRUE(Run("screenshot shots/b.png\n")) << errors_.str();
+    frame = driver_->app().renderer()->ReadPixels();
+    EXPECT_EQ(frame.At(370, 330), ground);
+    EXPECT_EQ(frame.At(170, 330), paper);
+}
+
+TEST_F(Scripts, TheTreeListsTheActiveObjects) {
     AddCaption(AddBox("Play", {2, 3}), "Go");
     driver_->Step();
-    ASSERT_TRUE(Run("screenshot shots/a.png\ntree\n")) << errors_.str();
-    EXPECT_GT(std::filesystem::file_size(folder_ / "out" / "shots" / "a.png"), 0u);
+    ASSERT_TRUE(Run("tree\n")) << errors_.str();
     EXPECT_TRUE(Holds(out_.str(), "\nStage @270,480\n  Marker @120,280\n")) << out_.str();
     EXPECT_TRUE(Holds(out_.str(), "\nPlay [Square Caption] \"Go\" @370,330\n")) << out_.str();
     EXPECT_FALSE(Holds(out_.str(), "Hidden")) << out_.str();

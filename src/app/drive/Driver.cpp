@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <iostream>
+#include <thread>
 
 namespace tartlet::drive {
 namespace fs = std::filesystem;
@@ -34,6 +35,7 @@ Driver::Driver(DriveOptions options)
     app.targetSize = {kScreenWidth, kScreenHeight};
     app.simulatedClock = true;
     app.silent = true;
+    app.drawOnDemand = !options_.watch;
     if (app.seed == 0) app.seed = 1;
     if (app.dataDir) {
         dataFolder_ = *app.dataDir;
@@ -148,7 +150,7 @@ void Driver::Step() {
     running.window().Poll(input_);  // a quit signal, and whatever a visible window sends
     running.Frame(kStep, input_);
     input_.Clear();
-    if (Renderer* renderer = running.renderer()) renderer->Present();
+    if (options_.watch) Show(running);
     elapsed_ += kStep;
     for (auto& peer : peers_) peer->AfterStep(kStep);
     CheckFaults();
@@ -157,6 +159,16 @@ void Driver::Step() {
         Stop();
         quit_ = true;
     }
+}
+
+void Driver::Show(App& running) {
+    Renderer* renderer = running.renderer();
+    if (!renderer) return;
+    renderer->Present();
+    const auto due = lastShown_ + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                      std::chrono::duration<float>(kStep));
+    std::this_thread::sleep_until(due);
+    lastShown_ = std::chrono::steady_clock::now();
 }
 
 void Driver::Wait(float seconds) {

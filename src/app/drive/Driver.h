@@ -1,6 +1,8 @@
 #pragma once
 // The test driver: the real app, offscreen at 540 x 960, on a fixed step of 1/60 s, a simulated
-// clock, silent, with a fixed seed. A script's commands (Commands.cpp) call the driver to feed
+// clock, silent, with a fixed seed. Every step builds the frame's draw list, which is what taps are
+// checked against; the GPU draws it only for a screenshot, as software GL costs more than the
+// rest of the step (unless a person watches). A script's commands (Commands.cpp) call the driver to feed
 // input and to step; every step checks for engine faults, and the first one fails the run at once.
 // The app can be restarted on the same data folder, and its clock goes on from where it was.
 // Peers (a private game server, further players) are kept in step with the app's game time: each
@@ -14,6 +16,7 @@
 #include "engine/Log.h"
 #include "engine/core/DateTime.h"
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <iosfwd>
@@ -47,6 +50,7 @@ struct DriveOptions {
     AppOptions app;                    // data folder, settings and seed; the driver fixes the rest
     std::string scriptName = "drive";  // how failures name the script
     std::filesystem::path outputFolder = "drive-out";
+    bool watch = false;              // draw every step and show it in the window, at real speed
     std::ostream* out = nullptr;     // the tree and notes; none: stdout
     std::ostream* errors = nullptr;  // failures; none: stderr
 };
@@ -124,6 +128,8 @@ public:
 
 private:
     void CheckFaults();
+    /// Presents the step in the window, at real speed.
+    void Show(App& running);
     void OnLog(LogLevel level, std::string_view text);
 
     DriveOptions options_;
@@ -133,7 +139,8 @@ private:
     std::vector<std::filesystem::path> ownFolders_;  // removed at the end of a run that passed
     std::unique_ptr<App> app_;
     bool quit_ = false;
-    std::optional<DateTime> clockAt_;  // kept across restarts
+    std::chrono::steady_clock::time_point lastShown_;  // when watching, to keep real speed
+    std::optional<DateTime> clockAt_;                  // kept across restarts
     InputFrame input_;
     std::vector<std::unique_ptr<DrivePeer>> peers_;
     double elapsed_ = 0;
