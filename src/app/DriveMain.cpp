@@ -13,18 +13,21 @@
 //
 //   start [SCENE]               start the app (again) in SCENE; without it, the first command does
 //   restart                     a fresh app on the same data folder; the clock goes on
-//   tap TARGET                  press and release; fails when the object is hidden, off screen or covered
+//   tap TARGET                  press and release; fails when the object is hidden, off screen or covered,
+//                               or its button is not interactable
 //   drag FROM TO [SECONDS]      press, move on every step, release
 //   type "text"  paste "text"  backspace [COUNT]  back  minimise  restore
 //   wait SECONDS
 //   wait until CONDITION [timeout SECONDS]      (default 10 s of game time)
 //   expect CONDITION
 //   clock +SECONDS              jump the clock (negative goes back)
+//   fails ["message"] COMMAND   the command must fail (an engine fault still fails the run)
 //   set KEY VALUE               a preference: a whole number, a number, or "text"
 //   tree [NAME]                 print the active objects with components, texts and tap points
 //   screenshot FILE             the last frame as a PNG, in the output folder
 //   log debug|info|warning|error|off    echo the app's log
-//   swap C,R C,R   server start|stop   player N     brought by the board and the server
+//   server start|stop           a private game server, its clock the game's; the app is pointed at it
+//   swap C,R C,R   player N     brought by the board, and still to come
 //
 // Conditions: exists T, visible T, shows "Text", text NAME "Value", pref KEY VALUE|none,
 // scene NAME, not CONDITION; modules add more (app/drive/Registry.h).
