@@ -5,6 +5,7 @@
 
 #include "../EngineFixture.h"
 
+#include "engine/anim/AnimationSystem.h"
 #include "engine/input/PointerSystem.h"
 #include "engine/render/Atlas.h"
 #include "engine/render/Camera.h"
@@ -13,6 +14,7 @@
 #include "engine/render/Sprites.h"
 #include "engine/text/FontLibrary.h"
 #include "engine/text/GlyphCache.h"
+#include "engine/text/Terms.h"
 #include "engine/text/TextLayout.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Rect.h"
@@ -59,6 +61,9 @@ protected:
         assets = std::make_unique<Assets>(std::vector<std::string>{assetRoot.string()});
         engine = std::make_unique<Engine>(*assets);
         engine->SetService<SpriteLibrary>(sprites.get());
+        terms.LoadFolder((assetRoot / "text").string());
+        engine->SetService<Terms>(&terms);
+        animation = std::make_unique<AnimationSystem>(*engine);
         pointer = std::make_unique<PointerSystem>(*engine);
         ui = std::make_unique<UiSystem>(*engine);
         graphics = std::make_unique<Graphics>(*engine);
@@ -80,6 +85,7 @@ protected:
         graphics.reset();
         ui.reset();
         pointer.reset();
+        animation.reset();
         engine.reset();
         glyphs.reset();
     }
@@ -110,7 +116,9 @@ protected:
     std::unique_ptr<TextLayout> layout;
     std::unique_ptr<SpriteLibrary> sprites;
     std::unique_ptr<Assets> assets;
+    Terms terms;
     std::unique_ptr<Engine> engine;
+    std::unique_ptr<AnimationSystem> animation;
     std::unique_ptr<PointerSystem> pointer;
     std::unique_ptr<UiSystem> ui;
     std::unique_ptr<Graphics> graphics;
@@ -128,23 +136,23 @@ TEST_F(KitLook, TheDemoSceneDrawsAndTakesInput) {
     // The play button's body is green; the popup's card is cream; the list is clipped to its panel.
     const Colour play = PixelAt(Centre("Canvas/Popup/Body/Buttons/Play") + glm::vec2(0, 30));
     EXPECT_GT(play.g, play.r + 40) << int(play.r) << " " << int(play.g) << " " << int(play.b);
-    const Colour card = PixelAt(Centre("Canvas/Popup/Body/FriendsHeading") + glm::vec2(-200, 0));
+    const Colour card = PixelAt(Centre("Canvas/Popup/Body/Heading") + glm::vec2(-200, 0));
     EXPECT_GT(card.r, 220);
     EXPECT_GT(card.g, 200);
     EXPECT_LT(graphics->lastDrawables(), 200);
 
     // Switch the music off, move the volume, type a name (the caret shows while typing).
-    Tap(Centre("Canvas/Popup/Body/MusicRow/Switch"));
-    Tap(Centre("Canvas/Popup/Body/SoundRow/Volume") + glm::vec2(60, 0));
-    Tap(Centre("Canvas/Popup/Body/Name"));
+    Tap(Centre("Canvas/Popup/Body/Music/Toggle"));
+    Tap(Centre("Canvas/Popup/Body/Volume/Slider") + glm::vec2(60, 0));
+    Tap(Centre("Canvas/Popup/Body/InputField"));
     InputFrame typed;
     typed.textTyped = "Марта";
     Step(typed);
     for (int i = 0; i < 20; ++i) Step();
     Object& popup = *engine->scene().Find("Canvas/Popup/Body");
-    EXPECT_FALSE(popup.Find("MusicRow/Switch")->GetComponent<Toggle>()->isOn());
-    EXPECT_EQ(popup.Find("Name")->GetComponent<InputField>()->text(), "Марта");
-    EXPECT_GT(popup.Find("SoundRow/Volume")->GetComponent<Slider>()->value(), 0.65f);
+    EXPECT_FALSE(popup.Find("Music/Toggle")->GetComponent<Toggle>()->isOn());
+    EXPECT_EQ(popup.Find("InputField")->GetComponent<InputField>()->text(), "Марта");
+    EXPECT_GT(popup.Find("Volume/Slider")->GetComponent<Slider>()->value(), 0.65f);
     EXPECT_EQ(Log::FaultCount(), 0);
     EXPECT_TRUE(renderer->Screenshot((BuildFolder() / "screenshots" / "UiKitDemo-used.png").string()));
 }

@@ -1,0 +1,53 @@
+#include "core/text/DialogMan.h"
+
+#include "core/text/Localization.h"
+#include "engine/Log.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Format.h"
+
+namespace {
+
+constexpr std::string_view kPlayerNameTerm = "YouName";
+constexpr std::string_view kPlayerNameFallback = "You";
+
+}  // namespace
+
+void DialogMan::TextData::Describe(tartlet::Schema<TextData>& schema) {
+    schema.Field("name", &TextData::name);
+    schema.Field("eventID", &TextData::eventID);
+    schema.Field("list", &TextData::list);
+}
+
+void DialogMan::Describe(tartlet::Schema<DialogMan>& schema) {
+    schema.Field("textData", &DialogMan::textData);
+}
+
+void DialogMan::OnCreated() {
+    if (inst_) return;
+    inst_ = this;
+    for (const TextData& entry : textData) {
+        if (!dicEvents_.emplace(entry.eventID, entry.list).second) {
+            tartlet::Log::Warning("DialogMan - a second entry for {} is left out", tartlet::EnumName(entry.eventID));
+        }
+    }
+}
+
+const std::vector<std::string>& DialogMan::GetTextList(DialogEvent de) const {
+    auto found = dicEvents_.find(de);
+    return found == dicEvents_.end() ? listHelper_ : found->second;
+}
+
+std::string DialogMan::GetText(DialogEvent de) {
+    const std::vector<std::string>& lines = GetTextList(de);
+    if (lines.empty()) return tartlet::EnumName(de);
+    const std::string& key =
+        lines[static_cast<std::size_t>(engine().random().Range(0, static_cast<int>(lines.size())))];
+    return tartlet::Format(Localization::GetText(key), PlayerName());
+}
+
+std::string DialogMan::PlayerName() {
+    // TODO: the save's player name once the save exists; a player who never set a name gets this.
+    return Localization::GetText(kPlayerNameTerm, kPlayerNameFallback);
+}
+
+TARTLET_COMPONENT(DialogMan)

@@ -1,0 +1,3 @@
+#include "match3/view/GameUI.h"
+
+TARTLET_COMPONENT_NAMED(tartlet::GameUI, "GameUI")
