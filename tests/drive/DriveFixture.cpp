@@ -55,6 +55,7 @@ DriveOptions DriveTest::Options() {
     options.outputFolder = folder_ / "out";
     options.out = &out_;
     options.errors = &errors_;
+    options.keepFoldersOnFailure = false;  // tests fail on purpose
     return options;
 }
 

@@ -53,7 +53,7 @@ Driver::~Driver() {
     Log::SetLevel(levelBefore_);
     for (const fs::path& folder : ownFolders_) {
         std::error_code error;
-        if (failed_) {
+        if (failed_ && options_.keepFoldersOnFailure) {
             *errors_ << "kept for a look: " << folder.string() << "\n";
         } else {
             fs::remove_all(folder, error);
