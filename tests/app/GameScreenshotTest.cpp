@@ -1,5 +1,6 @@
 // The "Game" scene drawn for real, offscreen at 540 x 960: the board of level 1 over the kitchen
 // backdrop. The screenshot lands in build/screenshots/ for a person to look at.
+#include "OffscreenApp.h"
 #include "app/App.h"
 #include "board/GameField.h"
 #include "engine/Log.h"
@@ -16,25 +17,11 @@
 namespace tartlet {
 namespace {
 
-std::filesystem::path Screenshots() {
-    return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "screenshots";
-}
-
 TEST(GameScreenshot, TheFirstLevelsBoardIsBuiltAndDrawn) {
-    const auto folder = std::filesystem::temp_directory_path() / ("tartlet-game-" + std::to_string(::getpid()));
-    AppOptions options;
-    options.dataDir = folder;
-    options.targetSize = {540, 960};
-    options.silent = true;
-    options.simulatedClock = true;
-    options.seed = 3;
-    options.firstScene = "Game";
-    std::string error;
-    auto app = App::Create(options, error);
-    ASSERT_TRUE(app) << error;
-    Log::ResetFaultCount();
-    for (int frame = 0; frame < 30; ++frame) app->Frame(1.0f / 60, InputFrame{});
-    ASSERT_TRUE(app->Screenshot(Screenshots() / "game-level1.png"));
+    testing::OffscreenApp app("Game");
+    ASSERT_TRUE(app) << app.error();
+    app.Frames(30);
+    ASSERT_TRUE(app->Screenshot(testing::OffscreenApp::Screenshots() / "game-level1.png"));
 
     Object* board = app->engine().scene().Find("GameField");
     ASSERT_TRUE(board);
@@ -49,8 +36,6 @@ TEST(GameScreenshot, TheFirstLevelsBoardIsBuiltAndDrawn) {
     FramePixels pixels = app->renderer()->ReadPixels();
     EXPECT_FALSE(pixels.At(270, 540) == pixels.At(270, 60));
     EXPECT_EQ(Log::FaultCount(), 0);
-    app.reset();
-    std::filesystem::remove_all(folder);
 }
 
 }  // namespace
