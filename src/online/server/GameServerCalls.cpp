@@ -1,0 +1,100 @@
+// Server functions by name, and the thin calls built on them: the player's score, the cloud-save
+// upload, crowns and the daily reward.
+
+#include "engine/Log.h"
+#include "online/server/GameServer.h"
+#include "platform/realtime/RealtimeClient.h"
+
+#include <nlohmann/json.hpp>
+
+namespace tartlet {
+
+namespace {
+
+constexpr const char* kSaveCollection = "saves";
+constexpr const char* kSaveKey = "savegame";
+constexpr int kSaveIndent = 4;
+
+}  // namespace
+
+void GameServer::CallFunction(const std::string& name, const std::string& payload, TextCallback callback,
+                              ErrorCallback errorCallback) {
+    if (!client) {
+        Log::Warning("Server call '{}' without a client", name);
+        return;
+    }
+    client->Call(
+        name, payload,
+        [callback](std::string reply) {
+            if (callback) callback(reply);
+        },
+        [errorCallback](const RealtimeError& error) {
+            if (errorCallback) {
+                errorCallback(error);
+            } else {
+                LogError(error);
+            }
+        });
+}
+
+void GameServer::SetScore(int score) {
+    const std::string payload = nlohmann::json{{"score", score}}.dump();
+    Log::Info("SetScore {}", payload);
+    CallFunction("set_score", payload, [](const std::string& reply) { Log::Info("JSON response {}", reply); });
+}
+
+void GameServer::SendToStorageDictionary(const StorageMembers& members, std::function<void()> callback,
+                                         std::function<void()> errorCallback) {
+    if (!client) return;
+    Log::Info("Version: {}", version);
+    std::vector<protocol::StorageOp> ops;
+    for (const auto& [name, value] : members) {
+        const auto parsed = nlohmann::ordered_json::parse(value, nullptr, false);
+        if (parsed.is_discarded()) {
+            Log::Warning("Save member '{}' is no JSON; not uploaded", name);
+            continue;
+        }
+        const std::string text = parsed.dump(kSaveIndent);
+        ops.push_back({protocol::StorageOpKind::Init, "/" + name, text});
+        ops.push_back({protocol::StorageOpKind::Replace, "/" + name, text});
+    }
+    client->WriteStorage(
+        {bucket, kSaveCollection, kSaveKey}, std::move(ops),
+        [this, callback](const std::vector<protocol::StorageAck>& acks) {
+            for (const auto& ack : acks) {
+                version = ack.version;
+                Log::Info("Stored record has version '{}'", version);
+            }
+            if (callback) callback();
+        },
+        [errorCallback](const RealtimeError& error) {
+            if (errorCallback) errorCallback();
+            LogError(error);
+        });
+}
+
+void GameServer::GetCorons() {
+    CallFunction(
+        "get_corons", "{}",
+        [](const std::string& reply) {
+            Log::Info("GetCorons {}", reply);
+            if (reply.empty() || reply == "{}" || reply == "0") return;
+            // TODO: CrownController::BeginIfNotRunning and the crown panel, with the crowns part.
+        },
+        [](const protocol::Error& error) {
+            Log::Warning("GetCorons error: code '{}' with '{}'.", protocol::ErrorCodeName(error.code), error.message);
+        });
+}
+
+void GameServer::GetDaylyReward(TextCallback callback) {
+    CallFunction("get_dayly_reward", "{}", std::move(callback), [](const protocol::Error& error) {
+        Log::Warning("GetDaylyReward error: code '{}' with '{}'.", protocol::ErrorCodeName(error.code), error.message);
+    });
+}
+
+void GameServer::ApplyDaylyReward(int cell, TextCallback callback) {
+    // A refused claim only logs: the caller pays on a reply, so a failure must not reach it.
+    CallFunction("apply_dayly_reward", nlohmann::json{{"cell", cell}}.dump(), std::move(callback));
+}
+
+}  // namespace tartlet
