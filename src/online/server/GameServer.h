@@ -50,6 +50,14 @@ using StorageMembers = std::vector<std::pair<std::string, std::string>>;
 class GameServer : public Component {
 public:
     using TextCallback = std::function<void(const std::string&)>;
+    using StorageDictionary = StorageMembers;
+    /// One cloud-save write made before the client exists: it waits, unanswered, so that the
+    /// caller keeps what it meant to upload.
+    struct StorageWrite {
+        StorageMembers dict;
+        std::function<void()> callback;
+        std::function<void()> errorCallback;
+    };
     using ErrorCallback = std::function<void(const protocol::Error&)>;
 
     static void Describe(Schema<GameServer>& schema);
@@ -120,6 +128,8 @@ public:
     bool canGetReward = false;
     std::int64_t starTournamentPosition = -1;
     std::string currentStarsTournamentId;
+    /// Writes asked for while there was no client.
+    std::vector<StorageWrite> storageWrites;
 
     /// Appends an action for the main thread; safe from any thread.
     void Enqueue(std::function<void()> action);

@@ -45,7 +45,10 @@ void GameServer::SetScore(int score) {
 
 void GameServer::SendToStorageDictionary(const StorageMembers& members, std::function<void()> callback,
                                          std::function<void()> errorCallback) {
-    if (!client) return;
+    if (!client) {
+        storageWrites.push_back({members, std::move(callback), std::move(errorCallback)});
+        return;
+    }
     Log::Info("Version: {}", version);
     std::vector<protocol::StorageOp> ops;
     for (const auto& [name, value] : members) {
