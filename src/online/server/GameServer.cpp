@@ -122,6 +122,8 @@ void GameServer::Enqueue(std::function<void()> action) {
 }
 
 void GameServer::OnFrame() {
+    // Replies to a component on its way out are dropped with it.
+    if (isDestroying() || object().isDestroying()) return;
     if (client) client->Poll();
     RunQueue();
     // TODO: the batched user and group fetches (getCacheUserIds, getCacheGroupIds).

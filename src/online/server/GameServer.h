@@ -136,6 +136,7 @@ protected:
 private:
     static constexpr std::size_t kQueueRoom = 1024;
 
+    Routine CountryThenWatchdog();
     void OnFirstScene(Scene& scene);
     void OnSceneLoaded(Scene& scene);
     void OnDisconnected(const std::string& reason);

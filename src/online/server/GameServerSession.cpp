@@ -146,11 +146,13 @@ void GameServer::SessionHandler(const RealtimeSession& newSession) {
         // TODO: UIUpdatePanel::Init on the map's update-notice panel, with the map screens.
         if (Exp::PlayerData::GetInt("currentLevel") + 1 > kCrownFromLevel) GetCorons();
         // TODO: ListNotification and GetMyGroup, with the notices and clan parts.
-        StartRoutine([](GameServer& self) -> Routine {
-            co_await self.GetMyCountry();
-            self.ConnectControl();
-        }(*this));
+        StartRoutine(CountryThenWatchdog());
     });
+}
+
+Routine GameServer::CountryThenWatchdog() {
+    co_await GetMyCountry();
+    ConnectControl();
 }
 
 Routine GameServer::GetMyCountry() {
