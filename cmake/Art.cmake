@@ -14,6 +14,7 @@ file(GLOB_RECURSE TARTLET_ART_SIDECARS CONFIGURE_DEPENDS ${TARTLET_ART_SOURCE}/s
 list(SORT TARTLET_ART_SVGS)
 
 set(TARTLET_ART_PNGS)
+set(TARTLET_ART_SERVED)
 set(TARTLET_ART_LINES "")
 foreach(svg ${TARTLET_ART_SVGS})
   file(RELATIVE_PATH rel ${TARTLET_ART_SOURCE} ${svg})
@@ -28,6 +29,17 @@ foreach(svg ${TARTLET_ART_SVGS})
     VERBATIM)
   list(APPEND TARTLET_ART_PNGS ${png})
   string(APPEND TARTLET_ART_LINES "${name}\t${png}\n")
+  # The social stand-in serves its avatars as PNG files too, so those also land beside the atlas.
+  if(name MATCHES "^avatars/")
+    set(served ${TARTLET_ART_OUT}/${name}.png)
+    get_filename_component(served_dir ${served} DIRECTORY)
+    add_custom_command(OUTPUT ${served}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${served_dir}
+      COMMAND ${CMAKE_COMMAND} -E copy_if_different ${png} ${served}
+      DEPENDS ${png}
+      VERBATIM)
+    list(APPEND TARTLET_ART_SERVED ${served})
+  endif()
 endforeach()
 
 # Written at generate time and only when it changes, so a plain re-configure does not re-bake.
@@ -39,7 +51,7 @@ add_custom_command(OUTPUT ${TARTLET_ART_OUT}/atlas.txt
   DEPENDS tartlet-bake-atlas ${TARTLET_ART_PNGS} ${TARTLET_ART_SIDECARS} ${TARTLET_ART_LIST}
   COMMENT "Baking the sprite atlas"
   VERBATIM)
-add_custom_target(tartlet_art DEPENDS ${TARTLET_ART_OUT}/atlas.txt)
+add_custom_target(tartlet_art DEPENDS ${TARTLET_ART_OUT}/atlas.txt ${TARTLET_ART_SERVED})
 add_dependencies(tartlet_assets tartlet_art)
 
 # The window and desktop icon, a picture of its own beside the atlas.

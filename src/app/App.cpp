@@ -216,12 +216,14 @@ void App::Draw() {
     engine_->Draw(*drawList_);
     glyphs_->EndFrame();
     lastDrawCalls_ = drawList_->DrawCallCount();
-    if (!renderer_) return;
+    if (!renderer_ || options_.drawOnDemand) return;
     renderer_->Submit(*drawList_, graphics_->background());
 }
 
 bool App::Screenshot(const fs::path& file) {
-    return renderer_ && renderer_->Screenshot(file.string());
+    if (!renderer_) return false;
+    if (options_.drawOnDemand) renderer_->Submit(*drawList_, graphics_->background());
+    return renderer_->Screenshot(file.string());
 }
 
 int App::Run() {

@@ -48,6 +48,8 @@ struct AppOptions {
     bool simulatedClock = false;           // the clock advances with frame time only
     std::uint64_t seed = 0;                // 0: from the clock
     bool silent = false;                   // no sound device
+    bool drawOnDemand = false;             // build every frame's draw list, but send it to the GPU only
+                                           // for a screenshot (the driver: software GL is slow)
     std::string firstScene = "Preloader";
 };
 

@@ -8,18 +8,37 @@
 // remove pieces (AddJewel, RemoveJewel), move them between cells (SetJewel, SwapJawels) and ask
 // for cells' points. The cell-damage rules (OnMatchJewel, OnDestroyTile, the Damage operations,
 // the unlocking routine) are also operations of this class.
+//
+// The model is authoritative and the view follows it: AddJewel and RemoveJewel write a cell's
+// piece type, AddTile and RemoveTile its layers; SetJewel and SetTile change only the view. Piece,
+// tile and marker objects come from the object pool (Spawner) by name: a tile is named like its
+// layer ("Brick"), an entry marker "EnterPoint". A board without a pool (the rules' tests) gets
+// bare piece objects and keeps layers in the model only.
+//
+// Cells sit 0.65 units apart around the board object's origin, which is the board's centre; the
+// board-local point of (i, j) is (0.65 i, -0.65 j) + quadOffset - offset. World points add the
+// board object's world position and no scale, so they hold while the board's world scale is 1.
+//
+// The board object is inactive until the level starts; its first start builds the selected level
+// of the catalogue on a delayed "Init" (GameFieldLevel.cpp).
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "match3/Match3Types.h"
 #include "match3/model/Index.h"
 
+#include "core/pool/TemplateName.h"
+
+#include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
+#include <map>
 #include <memory>
+#include <set>
 #include <vector>
 
 class Jewel;
+struct LevelLists;
 
 namespace Match3 {
 class Field;
@@ -36,13 +55,31 @@ public:
     static void Describe(tartlet::Schema<GameField>& schema);
 
     // ---- what the rules read
+    /// True while the board's show animation runs.
+    bool Animating = false;
+    /// Half a cell: a cell's point is its centre.
+    glm::vec2 quadOffset{Match3::kCellSize / 2, -Match3::kCellSize / 2};
     std::unique_ptr<Match3::Field> field;       // the level's board, made with the component
     std::vector<tartlet::Ref<Jewel>> jewels;    // the piece of each cell, by cell number; none = no piece
     tartlet::Ref<Match3::Match3Logic> m3Logic;  // the rules engine on the same object
     bool useInput = true;                       // board input allowed
     std::vector<int> stepNewItr;                // cells the scripted steps still have to bring in
-    /// Draw order of syrup tiles.
-    static constexpr int SortingSyrup = 10;
+
+    // ---- scene data
+    /// One piece template per piece type, indexed by type.
+    std::vector<TemplateName> JewelTemplates;
+    /// The selection marker; hidden on creation.
+    tartlet::Ref<tartlet::Object> jewelSelect;
+    /// Parent of the cell background pieces; the board object when not set.
+    tartlet::Ref<tartlet::Object> fieldBG;
+
+    // ---- placement
+    /// Half the board: (0.325 rows, -0.325 cols), set whenever the board is sized.
+    glm::vec2 offset{0, 0};
+    /// The board object's world x and y, taken on creation and after fitting.
+    glm::vec2 fieldOffset{0, 0};
+    /// The board object's world position on creation; every build fits the board from here.
+    glm::vec3 startPosition{0};
 
     /// A piece left a cell (after the model's type became -1 and the piece went back to the pool).
     tartlet::Event<int> OnDestroyJewel;
@@ -84,16 +121,44 @@ public:
     tartlet::Routine ShowBomb(Match3::BonusType kind, std::shared_ptr<std::vector<int>> usedCells);
 
     // ---- tiles
+    /// Unless the cell has one: a tile named like the layer, at the cell. Sets the layer in the
+    /// model and raises OnChangeFieldByTileEvent; an existing tile only restores a missing layer.
+    /// Layers without tiles (None, Bee, Hidden) only set the model's layer.
     tartlet::Object* AddTile(int itr, CellFlag layer);
+    tartlet::Object* AddTile(Index index, CellFlag layer);
+    /// The tile, or none (also for a layer without tiles).
     tartlet::Object* GetTile(int itr, CellFlag layer) const;
     tartlet::Object* GetTile(CellFlag layer, int itr) const { return GetTile(itr, layer); }
+    /// Clears the layer in the model; a tile of it goes back to the pool (and the event is raised).
     void RemoveTile(int itr, CellFlag layer);
+    /// Stores a tile in the registry (no model change); ignored for layers without tiles.
+    void SetTile(int itr, CellFlag layer, tartlet::Object* tile);
+    /// Number of cells whose model carries the layer.
+    int GetTileCount(CellFlag layer) const;
+    /// A layer that keeps tiles: not None, Bee or Hidden (nor a set of several).
+    static bool IsValidFlag(CellFlag layer);
+    /// Syrup draws below everything else: order itr - numCells + 1 on the tile's first sprite.
+    void SortingSyrup(int itr, tartlet::Object* tile) const;
+    /// The tile layers, in declaration order.
+    const std::vector<CellFlag>& flagsTypes() const { return _flagsTypes; }
     /// The piece, the background piece and every tile of a cell.
     std::vector<tartlet::Object*> GetCellObjects(Index index) const;
     void ShowCellObjects(Index index);
     /// Busy both, exchange everything of the two cells, unbusy after `seconds` - 0.05.
     void SwapAllObjects(int itr1, int itr2, float seconds);
+    /// Unless the cell has one: an "EnterPoint" marker at the cell.
+    void AddEnterPoint(Index index);
+    /// The cell's entry marker back to the pool.
     void RemoveEnterPoint(int itr);
+    tartlet::Object* GetEnterPoint(int itr) const;
+    /// Every tile of the cell back to the pool, then the model cell cleared.
+    void RemoveFlags(int itr);
+    /// RemoveFlags, RemoveJewel and the model cell cleared; with clearWind every cell's wind too.
+    void ClearFieldCell(int itr, bool clearWind);
+    /// Every cell cleared.
+    void ClearField();
+    /// The cell's background piece, or none.
+    tartlet::Object* GetFieldBg(int itr) const;
     void RemoveStepItr(const std::vector<int>& itrs);
 
     // ---- points
@@ -101,13 +166,32 @@ public:
     glm::vec3 IndexToWorldPoint(Index index) const;
     /// IndexToWorldPoint plus the board object's world position.
     glm::vec3 IndexToGlobalPoint(Index index) const;
-    /// The cell of a board-local point; it may lie outside the board.
+    /// A board-local point plus the board object's world position.
+    glm::vec3 WorldToGlobalPoint(glm::vec3 point) const;
+    /// The cell of a board-local point, each quotient truncated toward zero; it may lie outside
+    /// the board.
     Index WorldPointToIndex(float x, float y) const;
+    /// The cell of a world point (the inverse of IndexToGlobalPoint).
+    Index GlobalPointToIndex(glm::vec3 point) const;
     /// The board y of the first cell of the column that is not Blank, Empty or Hidden.
     float GetVisiblePos(Index index) const;
     bool IsCellBlank(Index index) const;
     bool IsCellBlank(int itr) const;
     glm::vec3 fieldRealScale() const;
+
+    // ---- building a level (GameFieldLevel.cpp)
+    /// Builds the selected level of the catalogue; a 9 x 9 empty board when none is selected.
+    void LoadLevel();
+    /// Sizes the view to the model: the rules' arrays, the piece, background and tile tables, offset.
+    void InitArrays();
+    /// A 9 x 9 empty board.
+    void SetDefaultField();
+    /// Centres the board on its visible cells.
+    void Shrink();
+    /// The first start's build, on a delayed call.
+    void Init();
+    /// A restart: every cell cleared and the level built again.
+    void Reset();
 
     // ---- selection marker
     void OnSelectJewel(Index index);
@@ -132,4 +216,25 @@ public:
 
 protected:
     void OnCreated() override;
+    void OnStarted() override;
+
+private:
+    /// The tile registry of a layer, or none for a layer without tiles.
+    std::vector<tartlet::Ref<tartlet::Object>>* Tiles(CellFlag layer);
+    const std::vector<tartlet::Ref<tartlet::Object>>* Tiles(CellFlag layer) const;
+    /// A pooled object by asset name under the board at the cell; none without a pool or asset.
+    tartlet::Object* TakeAt(std::string_view assetName, Index index);
+    /// Gives an object back to the pool (or destroys it when there is none).
+    void GiveBack(tartlet::Object* obj);
+    /// The view's per-cell tables and offset for the model's size (InitArrays without the rules).
+    void SizeView();
+    void BuildCell(int itr, const LevelLists& lists);
+    tartlet::Object* MakeLayerTile(int itr, CellFlag layer);
+    void MakeDefaultEnterPoints(bool anyGiven);
+    void MakeCellBackgrounds();
+
+    std::map<int, tartlet::Ref<tartlet::Object>> enterPoints;  // entry markers by cell
+    std::map<CellFlag, std::vector<tartlet::Ref<tartlet::Object>>> _tiles;
+    std::vector<tartlet::Ref<tartlet::Object>> _fieldBgObjects;
+    std::vector<CellFlag> _flagsTypes;
 };

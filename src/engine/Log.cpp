@@ -9,6 +9,7 @@ namespace {
 
 std::mutex sinkMutex;
 Sink currentSink;
+Sink currentObserver;
 std::atomic<LogLevel> minimumLevel{LogLevel::Info};
 std::atomic<int> faults{0};
 
@@ -30,6 +31,11 @@ void SetSink(Sink sink) {
     currentSink = std::move(sink);
 }
 
+void SetObserver(Sink observer) {
+    std::lock_guard lock(sinkMutex);
+    currentObserver = std::move(observer);
+}
+
 void SetLevel(LogLevel minimum) {
     minimumLevel = minimum;
 }
@@ -40,6 +46,7 @@ LogLevel Level() {
 void Write(LogLevel level, std::string_view text) {
     if (level < minimumLevel) return;
     std::lock_guard lock(sinkMutex);
+    if (currentObserver) currentObserver(level, text);
     if (currentSink) {
         currentSink(level, text);
     } else if (level >= LogLevel::Warning) {

@@ -18,6 +18,9 @@ namespace Log {
 /// Where lines go. The platform replaces it; tests may capture it.
 using Sink = std::function<void(LogLevel, std::string_view)>;
 void SetSink(Sink sink);
+/// Also sees every line that passes the level, whatever the sink: the test driver names the fault
+/// that failed a run with it, and echoes the log when a script asks.
+void SetObserver(Sink observer);
 void SetLevel(LogLevel minimum);
 LogLevel Level();
 

@@ -18,7 +18,10 @@ protected:
       - {name: Box, active: false, Dialog: {}, Animator: {use: core/Dialog}}
 )");
     }
-    ~DialogBox() override { engine_.reset(); }
+    ~DialogBox() override {
+        animation_.reset();
+        engine_.reset();
+    }
 
     Object& Box() { return *Find("Button/Box"); }
     Dialog& Of() { return *Box().GetComponent<Dialog>(); }

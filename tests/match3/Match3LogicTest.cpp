@@ -86,7 +86,7 @@ TEST_F(Match3LogicTest, ActionsQueuedDuringThePassRunInIt) {
 }
 
 TEST_F(Match3LogicTest, TheBoardRestsOnlyOnAFrameThatBeginsWithAnEmptyQueue) {
-    LoadBoard("r g b");
+    LoadBoard("r g b B");  // the bomb is a move: the board is not shuffled
     Receive(RestRank::Honey, "honey");
     logic_->AddAction<TimeJewelAction>(0.03f);  // ends in the second frame
     Frames(2);
@@ -138,7 +138,7 @@ TEST_F(Match3LogicTest, ReceiversAreCalledInTheirRankAndStopWhenOneQueues) {
 }
 
 TEST_F(Match3LogicTest, FinishedActionsWaitWhileABonusIsPending) {
-    LoadBoard("r g b");
+    LoadBoard("r g b B");  // the bomb is a move: the board is not shuffled
     Jewel* red = view_->GetJewel(0);
     logic_->AddAction<DestroyJewelAction>(0.01f, 0, &red->object());
     logic_->AddApplyBonus(2, BonusType::HLine);
@@ -154,7 +154,7 @@ TEST_F(Match3LogicTest, FinishedActionsWaitWhileABonusIsPending) {
     logic_->AddAction<TimeJewelAction>(1.0f);
     Frames(1);
     EXPECT_EQ(view_->GetJewel(0), nullptr);
-    EXPECT_EQ(Board(), Canonical(". g b"));
+    EXPECT_EQ(Board(), Canonical(". g b B"));
 }
 
 TEST_F(Match3LogicTest, AFinishedFallIsHandledAtOnceEvenWithABonusPending) {

@@ -9,7 +9,7 @@
 #include "core/countries/ISO3166.h"
 #include "core/stats/PlayerData.h"
 #include "engine/core/Scene.h"
-#include "online/server/GameServer.h"
+#include "online/GameServer.h"
 #include "platform/Device.h"
 #include "platform/Preferences.h"
 #include "platform/Settings.h"

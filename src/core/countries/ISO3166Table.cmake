@@ -111,5 +111,5 @@ add_custom_command(
   DEPENDS ${TARTLET_ISO3166_JSON} ${CMAKE_CURRENT_LIST_FILE}
   COMMENT "Making the country table"
   VERBATIM)
-target_sources(tartlet_core PRIVATE ${TARTLET_ISO3166_TABLE})
-target_include_directories(tartlet_core PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/generated)
+target_sources(tartlet_game PRIVATE ${TARTLET_ISO3166_TABLE})
+target_include_directories(tartlet_game PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/generated)

@@ -166,6 +166,7 @@ void Match3Logic::InitArrays() {
 
 void Match3Logic::AddApplyBonus(int itr, BonusType bonusType) {
     _applyBonusList.push_back({itr, bonusType});
+    OnAddApplyBonusEvent(itr, bonusType);
 }
 
 void Match3Logic::PlayDestroyEffect(Jewel& piece) {

@@ -92,10 +92,11 @@ public:
     ~Match3Logic() override;
 
     // ---- events
-    tartlet::Event<JewelAction&> OnAddJewelActionEvent;  // every action put on the queue
-    tartlet::Event<> OnStepEvent;                        // a move counted
-    tartlet::Event<int> OnSelectJewelEvent;              // a cell tapped or dragged
-    tartlet::Event<int, int> OnAddSwapActionEvent;       // a swap queued
+    tartlet::Event<JewelAction&> OnAddJewelActionEvent;   // every action put on the queue
+    tartlet::Event<> OnStepEvent;                         // a move counted
+    tartlet::Event<int> OnSelectJewelEvent;               // a cell tapped or dragged
+    tartlet::Event<int, int> OnAddSwapActionEvent;        // a swap queued
+    tartlet::Event<int, BonusType> OnAddApplyBonusEvent;  // a bonus queued to fire (AddApplyBonus)
     /// A receiver is called on every resting frame, ranked; one that is there already (same rank
     /// and owner) is not added again. It ends with its owner.
     void AddCompleteAllActionReceiver(RestRank rank, const tartlet::Handled& owner, std::function<void()> receiver);
@@ -152,11 +153,19 @@ public:
     /// Makes the piece of a cell a bonus piece of that kind. TODO(bonus effects).
     void AddBonus(int itr, BonusType bonusType);
 
-    // ---- selection and swaps (TODO(swaps): bodies)
+    // ---- selection and swaps
+    /// Seconds of a swap and of a swap back.
+    static constexpr float kSwapTime = 0.2f;
+    /// A press, tap or drag target on a cell: selects it, or swaps it with the selected neighbour.
     void SelectJewel(Index index);
+    /// Selects a cell that holds a piece; an empty cell is not selected.
+    void OnSelectIndex(Index index);
     bool CanSwapCell(Index index) const;
     void Unselect();
     void CheckUnselect(Index srcIndex);
+    /// The refusal look of a locked cell: its Lock2 tile, then its Lock tile, close.
+    void _CheckLockAnim(Index index);
+    /// Busies both cells, queues the swap's animation and exchanges the two cells at once.
     void AddSwapAction(Index index1, Index index2, bool back);
     /// False when a Super meets a piece above the colours that has no bonus.
     bool CheckSwapUnmatchableBonus(int itr1, int itr2);
@@ -170,26 +179,87 @@ public:
     bool CheckSwapTwistBombBonus(int itr1, int itr2);
     /// Fires the piece of a cell when its kind fires by itself.
     bool CheckBonus(Index index);
+    /// None without a piece.
+    BonusType GetJewelBonusType(int itr) const;
+    /// Counts one move of the player.
     void PlayerStep();
 
-    // ---- matching and scoring (TODO(matching): bodies, except OnDestroyJewel)
+    // ---- matching and scoring
+    /// The match test at a cell; the board is not changed. The answer is the shared working
+    /// result, valid until the next test, or MatchResult::Empty. Copy it to keep it.
+    const MatchResult& _CheckMatch(Index srcIndex);
+    /// The match test, and the match resolved when there is one.
     bool CheckMatch(Index srcIndex, bool depth);
+    bool IsMatch(int itr);
+    /// The match pass over checkMatchList: bonus-making matches first, then the rest.
     void CheckMatchElems();
+    /// A match test at every cell holding a piece, last first, then the down-item exits.
     void CheckMatchAll();
+    void OnMatchJewels(const MatchResult& result);
+    /// Hits one cell; every removal of a piece by a match, a bonus or a booster goes through it.
     void OnMatchJewel(int itr, MatchType matchType, bool useItem, bool destroyNeighboursAdditional);
     /// The end of a piece's removal: the piece leaves its cell.
     void OnDestroyJewel(int itr);
+    /// Removes a cell's piece with its effect over `timeFx` seconds.
+    void DestroyJewel(int itr, float timeFx);
+    /// False for an armed double bomb, a down item and a busy cell.
+    bool IsValidMatchItr(int itr) const;
+    /// The cell has the Empty or the Hidden layer.
+    bool IsSkipCell(int itr) const;
+    bool IsSkipCell(Index index) const;
+    /// To the level's score and to the points shown at the funnel cell (or at `itr` without one).
+    void SendScore(int score, int itr);
+    void StartScoreFunnel(int itr) { _scoreFunnelItr = itr; }
+    void StopScoreFunnel() { _scoreFunnelItr = -1; }
     void ShowScoreFx();
+    /// The cells whose piece is a bonus piece, in cell order.
+    std::vector<int> GetAllBonusJewel() const;
 
-    // ---- move search (TODO(move search): bodies). The move found, or none; it lives in the engine
-    // until the next search, so that the search at every rest allocates nothing. Copy to keep it.
+    // ---- move search. The move found, or none; it lives in the engine until the next search, so
+    // that the search at every rest allocates nothing. Copy to keep it.
     const MatchResult* SearchMatch();
     const MatchResult* SearchMatchInList(const std::vector<int>& itrs);
 
-    // ---- falls, refill and shuffle (TODO(falls): bodies)
+    /// The bot's swap test: the match of both cells, every matched cell in `itrMatch`.
+    MatchResult SwapAndCheckIndexes1(Index cur, Index next);
+    /// Every swap move, for the bot (fresh copies).
+    std::vector<MatchResult> SearchMatchList();
+    /// Swap moves that share no cell, for the bees (fresh copies).
+    std::vector<MatchResult> SearchMatchAll();
+    /// A swap move of one cell with a neighbour, or none; owned like SearchMatch's answer.
+    const MatchResult* CheckSwapMatch(int itr);
+    /// Recolours the piece of a cell so that it offers a swap move; `typesJewel` is a reusable list.
+    bool GenerateCombo(int curItr, std::vector<int>& typesJewel);
+    /// GenerateCombo on random candidates until one succeeds.
+    bool GenerateRandomCombo();
+    bool GenerateRandomComboInList(const std::vector<int>& itrs);
+
+    // ---- falls, refill and shuffle
+    /// One gravity pass: straight falls, refill at the entry cells, diagonal slides.
     void CheckFallAll();
+    /// The cell holds a piece that may fall.
+    bool CanFallJewel(Index index) const;
+    /// The cell a piece of `from` falls into, or `from` itself.
+    Index GetUpNextJewel(Index from) const;
+    /// Moves the piece of `src` to `target` with a fall action; nothing without a piece object.
+    void FallJewel(Index src, Index target, bool diagonal, bool portal);
+    /// The model and registry part of a move; `emptyItr` is the cell the piece moves to.
+    void SetEmpty(int itr, int emptyItr, Jewel* piece);
+    /// Actions are queued and every one is a fall.
+    bool IsOnlyFallAction() const;
+    /// A new piece at an empty entry cell.
+    void CheckNewJewel(Index entry);
+    /// The diagonal slide of one cell's piece.
+    void CheckFallObliquely(Index src);
+    /// One of the two screen-lower diagonal cells is empty.
+    bool CanFallObliquely(int itr) const;
+    Index GetDownEmptyCell(Index index) const;
+    /// The landing check of the finished falls, 0.2 s after one ended.
+    tartlet::Routine WaitFall();
     /// Shuffles the pieces; false (and nothing changes) while actions run.
     bool MixField();
+    /// The cell's piece takes part in a shuffle.
+    bool CanMixItr(int itr) const;
     void HideWinds();
 
     // ---- data
@@ -238,8 +308,24 @@ private:
     std::vector<RestReceiver> _listCompleteAllActionReceiver;  // by rank, then by registration
     std::vector<RestReceiver> _receiversAddedDuringCall;
     bool _callingReceivers = false;
-    std::vector<int> _scratchCells;  // reused by the frame's scans
+    std::vector<int> _scratchCells;   // reused by the frame's scans
+    MatchResult _matchScratch;        // the match being resolved; reused so that a match allocates little
+    std::vector<int> _gatherScratch;  // the cells gathered into a new bonus piece
     MatchResult _searchResult;
+    MatchResult _swapResult;        // the swap test's working result
+    std::vector<int> _searchTypes;  // reused by the combo generation
+    std::vector<int> _candidates;   // reused by the combo generation
+    std::vector<int> _mixCells;     // reused by the shuffle
+    std::vector<char> _usedCells;   // reused by SearchMatchAll
+    /// The swap test into `_swapResult`; true with a match.
+    bool SwapAndCheck(Index cur, Index next);
+    /// The shared first-move search over `count` cells from `start`; `cellAt` maps a step to a cell.
+    template <typename CellAt>
+    const MatchResult* SearchFirstMove(int count, int start, bool superIsMove, CellAt cellAt);
+    /// A tap on the cell's piece fires it: a usable, firable bonus piece or an armed double bonus.
+    bool IsBonusMove(int itr, bool superIsMove) const;
+    /// A fall action that is still moving targets the cell.
+    bool IsFallTarget(int itr) const;
     bool _built = false;
     bool _endPending = false;
     bool _paused = false;

@@ -4,7 +4,7 @@
 #include "core/stats/PlayerData.h"
 #include "engine/Log.h"
 #include "engine/core/Engine.h"
-#include "online/server/GameServer.h"
+#include "online/GameServer.h"
 #include "platform/Device.h"
 #include "platform/Preferences.h"
 #include "platform/Settings.h"

@@ -1,0 +1,140 @@
+#include "app/drive/Monkey.h"
+
+#include "app/drive/Driver.h"
+#include "app/drive/ObjectView.h"
+#include "app/drive/Registry.h"
+#include "engine/render/Drawable.h"
+#include "engine/render/Graphics.h"
+
+#include <fmt/format.h>
+
+#include <deque>
+#include <random>
+
+namespace tartlet::drive {
+namespace {
+
+/// How many earlier actions a failure lists.
+constexpr std::size_t kRecalled = 8;
+/// Chance that a tap aims at something drawn rather than anywhere on the screen.
+constexpr double kAimedTapChance = 0.7;
+
+enum class Action { Tap, Drag, Back, Pause, Minimise, ClockJump };
+
+struct Weighted {
+    Action action;
+    double weight;
+};
+constexpr Weighted kActions[] = {{Action::Tap, 50},   {Action::Drag, 15},    {Action::Back, 10},
+                                 {Action::Pause, 15}, {Action::Minimise, 3}, {Action::ClockJump, 7}};
+
+class Monkey {
+public:
+    Monkey(Driver& driver, std::uint64_t seed) : driver_(driver), random_(seed) {}
+
+    /// Does one action; `doing` says what it is before it starts, for a failure inside it.
+    void Act(std::string& doing) {
+        switch (Pick()) {
+        case Action::Tap: {
+            const glm::vec2 at = Point();
+            doing = "tap " + PixelText(at);
+            driver_.Tap(at);
+            break;
+        }
+        case Action::Drag: {
+            const glm::vec2 from = Point(), to = AnyPixel();
+            const float seconds = Uniform(0.05f, 0.6f);
+            doing = fmt::format("drag {} {} {:.2f}", PixelText(from), PixelText(to), seconds);
+            driver_.Drag(from, to, seconds);
+            break;
+        }
+        case Action::Back:
+            doing = "back";
+            driver_.input().backPressed = true;
+            driver_.Step();
+            break;
+        case Action::Pause: {
+            const float seconds = Uniform(0.05f, 3.0f);
+            doing = fmt::format("wait {:.2f}", seconds);
+            driver_.Wait(seconds);
+            break;
+        }
+        case Action::Minimise:
+            doing = "minimise, restore";
+            driver_.input().paused = driver_.input().focusLost = true;
+            driver_.Step();
+            driver_.Wait(0.5f);
+            driver_.input().resumed = driver_.input().focusGained = true;
+            driver_.Step();
+            break;
+        case Action::ClockJump: {
+            const double seconds = std::round(Uniform(60.0f, 2 * 86400.0f));
+            doing = fmt::format("clock +{}", seconds);
+            driver_.JumpClock(seconds);
+            driver_.Step();
+            break;
+        }
+        }
+    }
+
+private:
+    Action Pick() {
+        std::discrete_distribution<int> choose({kActions[0].weight, kActions[1].weight, kActions[2].weight,
+                                                kActions[3].weight, kActions[4].weight, kActions[5].weight});
+        return kActions[choose(random_)].action;
+    }
+
+    float Uniform(float low, float high) { return std::uniform_real_distribution<float>(low, high)(random_); }
+
+    glm::vec2 AnyPixel() {
+        return {std::floor(Uniform(0, Driver::kScreenWidth)), std::floor(Uniform(0, Driver::kScreenHeight))};
+    }
+
+    /// Mostly the place of something drawn in the last frame, which is where the buttons are.
+    glm::vec2 Point() {
+        const Graphics& graphics = driver_.app().graphics();
+        const auto& drawn = graphics.FrontToBack();
+        if (drawn.empty() || Uniform(0, 1) >= kAimedTapChance) return AnyPixel();
+        std::uniform_int_distribution<std::size_t> index(0, drawn.size() - 1);
+        const Drawable* drawable = drawn[index(random_)].drawable.get();
+        if (!drawable) return AnyPixel();
+        const glm::vec2 at = ObjectView::TapPoint(drawable->object(), graphics);
+        const glm::vec2 size = glm::vec2(Driver::kScreenWidth, Driver::kScreenHeight);
+        return glm::clamp(at, glm::vec2(0), size - 1.0f);
+    }
+
+    Driver& driver_;
+    std::mt19937_64 random_;
+};
+
+}  // namespace
+
+bool RunMonkey(Driver& driver, int actions, std::uint64_t seed) {
+    Monkey monkey(driver, seed);
+    std::deque<std::string> recent;
+    for (int number = 1; number <= actions; ++number) {
+        std::string doing = "start";
+        try {
+            if (!driver.running()) driver.Start();  // first, or after the game quit itself
+            monkey.Act(doing);
+            for (const MonkeyCheck& check : Registry::MonkeyChecks()) {
+                if (std::optional<std::string> problem = check.check(driver)) {
+                    throw DriveError(check.name + ": " + *problem);
+                }
+            }
+        } catch (const DriveError& error) {
+            std::string before;
+            for (const std::string& action : recent) before += "\n  " + action;
+            driver.ReportFailure(fmt::format("monkey:{}", number),
+                                 fmt::format("{}: {}\n  the actions before it, oldest first:{}", doing, error.what(),
+                                             before.empty() ? std::string(" none") : before),
+                                 fmt::format("monkey-{}.png", number));
+            return false;
+        }
+        recent.push_back(std::move(doing));
+        if (recent.size() > kRecalled) recent.pop_front();
+    }
+    return true;
+}
+
+}  // namespace tartlet::drive

@@ -1,0 +1,114 @@
+#include "app/drive/ServerPeer.h"
+
+#include "app/drive/Registry.h"
+#include "engine/core/Engine.h"
+#include "server/Server.h"
+#include "server/ServerClock.h"
+#include "server/ServerLog.h"
+#include "server/ServerSettings.h"
+
+#include <fmt/format.h>
+
+#include <cmath>
+
+namespace tartlet::drive {
+namespace fs = std::filesystem;
+
+ServerPeer::ServerPeer(Driver& driver) : driver_(driver), folder_(driver.MakeFolder("server")) {
+    Start();
+}
+
+ServerPeer::~ServerPeer() = default;
+
+void ServerPeer::Start() {
+    if (server_) return;
+    server::ServerSettings settings;
+    settings.dataDir = folder_;
+    settings.Set("host", "127.0.0.1");
+    settings.Set("port", std::to_string(port_));
+    settings.Set("social_standin", "1");  // journeys log in with the stand-in's test tokens
+    settings.Set("log_level", "warning");
+    server::log::SetLevel("warning");
+    try {
+        server_ = std::make_unique<server::Server>(settings);
+        FollowAppClock();
+        server_->Start();
+    } catch (const std::exception& failure) {
+        server_.reset();
+        throw DriveError(fmt::format("the server did not start: {}", failure.what()));
+    }
+    port_ = server_->Port();
+}
+
+void ServerPeer::Stop() {
+    server_.reset();
+}
+
+fs::path ServerPeer::certificate() const {
+    return server_ ? server_->CertificateFile() : folder_ / "cert.pem";  // made on the first start
+}
+
+std::int64_t ServerPeer::nowMs() const {
+    return server_ ? server_->Clock().NowMs() : 0;
+}
+
+void ServerPeer::FollowAppClock() {
+    if (!server_ || !driver_.running()) return;
+    const double seconds = driver_.app().engine().clock().UnixSeconds();
+    server_->Clock().Freeze(static_cast<std::int64_t>(std::llround(seconds * 1000)));
+}
+
+void ServerPeer::BeforeStep() {
+    // TODO: wait (bounded) until the game's server client has every answer it is owed, so that a
+    // reply always lands in the next step; that needs the game's client to tell its requests in flight.
+}
+
+void ServerPeer::AfterStep(float) {
+    FollowAppClock();
+}
+
+void ServerPeer::JumpClock(double) {
+    FollowAppClock();
+}
+
+namespace {
+
+/// What points the app at the server: both the realtime socket and the web endpoints.
+std::vector<std::pair<std::string, std::string>> AppSettings(const ServerPeer& peer) {
+    const std::string certificate = peer.certificate().string();
+    const std::string web = fmt::format("https://127.0.0.1:{}/", peer.port());
+    return {{"gameServer.host", "127.0.0.1"}, {"gameServer.port", std::to_string(peer.port())},
+            {"gameServer.tls", "true"},       {"gameServer.caFile", certificate},
+            {"web.caFile", certificate},      {"web.host", web},
+            {"web.secondHost", web}};
+}
+
+void Server(Driver& driver, const ScriptLine& line) {
+    ExpectCount(line.arguments(), 1, 1, "server start|stop");
+    auto* peer = dynamic_cast<ServerPeer*>(driver.FindPeer(ServerPeer::kName));
+    if (line.arguments()[0].Is("stop")) {
+        if (!peer || !peer->running()) throw DriveError("no server is running");
+        peer->Stop();
+        return;
+    }
+    if (!line.arguments()[0].Is("start")) throw DriveError("usage: server start|stop");
+    if (peer && peer->running()) throw DriveError("the server is running already");
+    if (peer) {
+        peer->Start();
+        return;
+    }
+    auto made = std::make_unique<ServerPeer>(driver);
+    bool changed = false;
+    for (const auto& [key, value] : AppSettings(*made)) changed |= driver.SetAppSetting(key, value);
+    driver.AddPeer(std::move(made));
+    if (changed && driver.running()) driver.Restart();
+}
+
+void AddServerCommand() {
+    Registry::AddCommand({"server", "server start|stop",
+                          "a private game server in step with the game's clock; the app is pointed at it", Server});
+}
+TARTLET_DRIVE_EXTENSION(AddServerCommand)
+
+}  // namespace
+}  // namespace tartlet::drive

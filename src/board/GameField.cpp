@@ -1,0 +1,142 @@
+// The board view's creation and its board-model queries; pieces and tiles are in
+// GameFieldPieces.cpp, points in GameFieldPoints.cpp, the level build in GameFieldLevel.cpp.
+#include "board/GameField.h"
+
+#include "engine/Log.h"
+#include "engine/core/Engine.h"
+#include "engine/data/Readers.h"
+#include "match3/logic/Match3Logic.h"
+#include "match3/model/Field.h"
+#include "match3/model/Jewel.h"
+
+#include <algorithm>
+
+namespace {
+
+using Match3::Match3Constants;
+
+// The board's default size when it shows no level.
+constexpr int kDefaultSide = 9;
+
+}  // namespace
+
+GameField::GameField() : field(std::make_unique<Match3::Field>()) {}
+
+GameField::~GameField() = default;
+
+void GameField::Describe(tartlet::Schema<GameField>& schema) {
+    schema.Field("useInput", &GameField::useInput);
+    schema.Field("JewelTemplates", &GameField::JewelTemplates);
+    schema.Field("jewelSelect", &GameField::jewelSelect);
+    schema.Field("fieldBG", &GameField::fieldBG);
+    schema.Operation("Init", &GameField::Init);
+    schema.Operation("Reset", &GameField::Reset);
+}
+TARTLET_COMPONENT(GameField)
+
+void GameField::OnCreated() {
+    _flagsTypes.clear();
+    for (int bit = 0; bit < Match3::kCellFlagCount; ++bit) {
+        if (IsValidFlag(Match3::CellFlagOfBit(bit))) _flagsTypes.push_back(Match3::CellFlagOfBit(bit));
+    }
+    startPosition = object().position();
+    fieldOffset = {startPosition.x, startPosition.y};
+    m3Logic = object().GetComponent<Match3::Match3Logic>();
+    if (jewelSelect) jewelSelect->SetActive(false);
+    if (field->numCells() == 0) {
+        field->Init(kDefaultSide, kDefaultSide);
+        // Only the view: the rules engine hears of a board when a level is built.
+        SizeView();
+    }
+}
+
+void GameField::OnStarted() {
+    // After every component of the board has started, so the rules engine is ready for the build.
+    Invoke("Init", 0);
+}
+
+// ---- queries
+
+bool GameField::IsJewelDown(int itr) const {
+    return field->GetType(itr) == Match3Constants::JEWEL_DOWN_TYPE;
+}
+
+bool GameField::IsJewelDown(Index index) const {
+    return field->GetType(index) == Match3Constants::JEWEL_DOWN_TYPE;
+}
+
+std::vector<int>& GameField::GetAllBombItrs(std::vector<int>& buffer) const {
+    buffer.clear();
+    for (int itr = 0; itr < static_cast<int>(jewels.size()); ++itr) {
+        if (Jewel* piece = GetJewel(itr); piece && piece->isBonusBomb()) buffer.push_back(itr);
+    }
+    return buffer;
+}
+
+bool GameField::HasAnyBombs() const {
+    for (int itr = 0; itr < static_cast<int>(jewels.size()); ++itr) {
+        if (Jewel* piece = GetJewel(itr); piece && piece->isBonus() && !field->IsLock(itr)) return true;
+    }
+    return false;
+}
+
+bool GameField::ContainsDoubleBomb() const {
+    for (int itr = 0; itr < static_cast<int>(jewels.size()); ++itr) {
+        if (Jewel* piece = GetJewel(itr);
+            piece && piece->isBonus() && piece->type == Match3Constants::DOUBLE_BONUS_TYPE) {
+            return true;
+        }
+    }
+    return false;
+}
+
+int GameField::GetMostElement() const {
+    // TODO(board view): the colour with most uncovered pieces.
+    return -1;
+}
+
+std::vector<int> GameField::GetMostElements() const {
+    // TODO(board view): the cells of GetMostElement's colour.
+    return {};
+}
+
+std::vector<int>& GameField::GetTypesJewelAll(std::vector<int>& list) const {
+    // TODO(board view): the level's colour table; until then its default, colours 0 to 4.
+    list.assign({0, 1, 2, 3, 4});
+    return list;
+}
+
+void GameField::SetSafeRandomType(int itr, bool canCheckFall) {
+    // TODO(board view): the level's colour chances and the match test; until then colours 0 to 4.
+    field->SetType(itr, engine().random().Range(0, 5));
+}
+
+tartlet::Routine GameField::ExploudAllBomb() {
+    // TODO(board view): hit every bonus piece on a free cell, 0.2 s apart, then wait 1 s.
+    co_return;
+}
+
+tartlet::Routine GameField::ShowBomb(Match3::BonusType kind, std::shared_ptr<std::vector<int>> usedCells) {
+    // TODO(board view): the flight to a random plain piece, then Match3Logic::AddBonus.
+    co_return;
+}
+
+bool GameField::IsCellBlank(Index index) const {
+    return field->IsValidIndex(index) && IsCellBlank(field->IndexToItr(index));
+}
+
+bool GameField::IsCellBlank(int itr) const {
+    return field->IsValidItr(itr) && field->HasAny(itr, CellFlag::Blank | CellFlag::Empty | CellFlag::Hidden);
+}
+
+// ---- selection marker
+
+void GameField::OnSelectJewel(Index index) {
+    if (!jewelSelect) return;
+    jewelSelect->SetActive(true);
+    jewelSelect->localPosition(IndexToWorldPoint(index));
+}
+
+void GameField::OnUnselectJewel() {
+    if (jewelSelect) jewelSelect->SetActive(false);
+}

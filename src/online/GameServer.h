@@ -1,0 +1,173 @@
+#pragma once
+// The game's one client of its online server. It lives on an object kept across scene loads and
+// publishes itself in `inst`. Start-up calls Init (which builds the realtime client and connects
+// nothing), then starts the Connect loop and waits for `isConnected`; any other first scene does
+// both by itself. The loop probes reachability, logs in by device id (registering when the
+// server does not know it), opens the realtime connection and fetches the own account. A watchdog
+// drops a connection whose server clock has stopped, and every disconnection starts a new loop.
+//
+// Threads: results of requests arrive through the client's Poll, which OnFrame runs on the main
+// thread. The client's push handlers (notice, chat, presence, disconnection) run on its network
+// thread; there they only wrap what they got in an action and append it to `executionQueue`
+// under `queueLock`. OnFrame then runs the actions that were queued when it began, oldest first.
+// Every other field belongs to the main thread. Callers test `inst` and `isConnected` before
+// calling an operation; a reply that arrives after this component is gone never runs.
+
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "protocol/Records.h"
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace tartlet {
+
+class RealtimeClient;
+struct RealtimeSession;
+
+/// The summary of a group kept in the group cache; avatar is the emblem index as text.
+struct MyGroupSelf {
+    std::string id;
+    std::string name;
+    std::string avatar;
+};
+
+enum class TStatus { NoEvent, Event, Reward };
+
+using ServerUser = protocol::User;
+using ServerNotice = protocol::Notice;
+class GameServer : public Component {
+public:
+    using TextCallback = std::function<void(const std::string&)>;
+    using ErrorCallback = std::function<void(const protocol::Error&)>;
+    /// Cloud-save members in upload order: member name -> its value as JSON text.
+    using StorageDictionary = std::vector<std::pair<std::string, std::string>>;
+
+    /// One cloud-save write that waits for its answer.
+    struct StorageWrite {
+        StorageDictionary dict;
+        std::function<void()> callback;
+        std::function<void()> errorCallback;
+        std::uint64_t id = 0;
+    };
+
+    static void Describe(Schema<GameServer>& schema);
+    GameServer();
+    ~GameServer() override;
+
+    static inline Ref<GameServer> inst;
+
+    // Connection.
+    void Init();
+    Routine Connect();
+    /// Starts a run of the connect loop on this object (what start-up and a disconnection do).
+    void StartConnect();
+    void Login(std::optional<std::string> id = std::nullopt);
+    void RestoreSessionAndConnect();
+    void SessionHandler(const RealtimeSession& newSession);
+    void SelfFetch(std::function<void()> callback = {});
+    void LoginWithSocial(const std::string& accessToken, std::function<void()> callback,
+                         std::function<void()> errorCallback);
+    void LinkSocial(const std::string& accessToken, std::function<void(bool)> callback);
+    Routine GetMyCountry();
+    void ConnectControl();
+    void AddSecond();
+    void TimeControll();
+
+    /// A server function by name with a text payload ("{}" for nothing); the reply ("" or "{}"
+    /// carry no result) or the error reaches the callbacks on the main thread.
+    void CallFunction(const std::string& name, const std::string& payload, TextCallback callback,
+                      ErrorCallback errorCallback = {});
+
+    // Thin server calls.
+    void SetScore(int score);
+    /// Writes the members to the cloud record; `callback` on success, `errorCallback` (may be
+    /// empty) on failure. Without a client the write waits in `storageWrites`, unanswered.
+    void SendToStorageDictionary(StorageDictionary dict, std::function<void()> callback,
+                                 std::function<void()> errorCallback = {});
+    void GetCorons();
+    void GetDaylyReward(TextCallback callback = {});
+    void ApplyDaylyReward(int cell, TextCallback callback = {});
+
+    /// The client, for the other online parts; absent before Init.
+    RealtimeClient* realtime() const { return client.get(); }
+    const RealtimeSession* currentSession() const { return session.get(); }
+
+    std::string versionServer = "_v38";
+    std::string Country = "USA";
+    std::string countryCode = "USA";
+    std::string bucket = "myapp9";
+    bool isConnected = false;
+    std::map<std::string, ServerUser> cacheUsers;
+    std::map<std::string, MyGroupSelf> cacheGroups;
+    std::string leaderboardPlayerId = "player_l";
+    std::string leaderboardGroupId = "group_l";
+    std::vector<std::string> onlineUsers;
+    Event<const std::vector<std::string>&> OnChangeOnline;
+    Event<const protocol::ChatMessage&> OnMessage;
+    Event<const ServerNotice&> OnNotification;
+    Event<> OnDisconnect;
+    std::string userId;
+    std::string userName;
+    std::int64_t clientTime = 0;  // ms, the watchdog's own count
+    std::int64_t serverTime = 0;  // ms, the server clock at the last tick
+    std::optional<MyGroupSelf> myGroup;
+    std::string groupTopicId;
+    std::string version = "*";
+    std::vector<std::string> getCacheUserIds;
+    std::vector<std::string> getCacheGroupIds;
+    std::int32_t tournemrnt_server_time = 0;
+    TStatus tournamentStatus = TStatus::NoEvent;
+    bool canGetReward = false;
+    std::int64_t starTournamentPosition = -1;
+    std::string currentStarsTournamentId;
+    /// Writes sent and not yet answered.
+    std::vector<StorageWrite> storageWrites;
+
+    /// Appends an action for the main thread; safe from any thread.
+    void Enqueue(std::function<void()> action);
+
+protected:
+    void OnCreated() override;
+    void OnEnabled() override;
+    void OnStarted() override;
+    void OnFrame() override;
+    void OnDisabled() override;
+    void OnDestroyed() override;
+    void OnAppQuit() override;
+
+private:
+    static constexpr std::size_t kQueueRoom = 1024;
+
+    Routine CountryThenWatchdog();
+    void OnFirstScene(Scene& scene);
+    void OnSceneLoaded(Scene& scene);
+    void OnDisconnected(const std::string& reason);
+    void OnChat(const protocol::ChatMessage& message);
+    void OnPresence(const protocol::PresenceEvent& change);
+    void SetPushHandlers();
+    void ClearPushHandlers();
+    void RunQueue();
+    std::optional<StorageWrite> TakeWrite(std::uint64_t id);
+    std::int64_t UtcNowMs();
+    static void LogError(const protocol::Error& error);
+
+    // The queue comes before the client, so the client (and its network thread) goes first.
+    std::mutex queueLock;
+    std::deque<std::function<void()>> executionQueue;
+    std::unique_ptr<RealtimeClient> client;
+    std::unique_ptr<RealtimeSession> session;
+    /// Shared with queued callbacks; reset when this component goes, so late ones do nothing.
+    std::shared_ptr<GameServer*> alive;
+    std::uint64_t lastWriteId = 0;
+};
+
+}  // namespace tartlet

@@ -1,0 +1,30 @@
+#pragma once
+// The social-network state as the rest of the game reads it: which network the player came
+// from, whether its client has finished initialising, and the social user id. The social clients
+// come with the online work; until then the player is on no network.
+
+#include "engine/core/Component.h"
+
+#include <string>
+
+namespace tartlet {
+
+class SocialManager : public Component {
+public:
+    enum class SocialType { none = 0, vk = 1, ok = 2, fb = 3, mobile = 4 };
+
+    static void Describe(Schema<SocialManager>& schema);
+
+    static inline Ref<SocialManager> inst;
+
+    // TODO: set by Init and the logins.
+    SocialType social = SocialType::none;
+    bool isInit = false;
+    std::string userId;
+
+protected:
+    void OnCreated() override;
+    void OnDestroyed() override;
+};
+
+}  // namespace tartlet
