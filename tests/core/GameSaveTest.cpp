@@ -4,8 +4,8 @@
 
 #include "core/save/GameSave.h"
 #include "core/stats/PlayerData.h"
+#include "online/GameServer.h"
 #include "online/ParseMenager.h"
-#include "online/server/GameServer.h"
 #include "platform/Device.h"
 #include "platform/Preferences.h"
 

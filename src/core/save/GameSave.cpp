@@ -13,9 +13,9 @@
 #include "match3/levels/LevelManager.h"
 #include "meta/lives/UnlimitedLifesController.h"
 #include "online/Analitics.h"
+#include "online/GameServer.h"
 #include "online/ParseMenager.h"
 #include "online/SocialManager.h"
-#include "online/server/GameServer.h"
 #include "platform/Preferences.h"
 
 #include <algorithm>

@@ -8,9 +8,9 @@
 #include "engine/core/Engine.h"
 #include "engine/text/Terms.h"
 #include "meta/tutorial/TutorialMan.h"
+#include "online/GameServer.h"
 #include "online/ParseMenager.h"
 #include "online/SocialManager.h"
-#include "online/server/GameServer.h"
 #include "platform/Device.h"
 #include "platform/Preferences.h"
 

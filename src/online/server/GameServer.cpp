@@ -1,4 +1,4 @@
-#include "online/server/GameServer.h"
+#include "online/GameServer.h"
 
 #include "engine/Log.h"
 #include "engine/core/Engine.h"
@@ -88,8 +88,12 @@ void GameServer::OnSceneLoaded(Scene& scene) {
 
 void GameServer::Init() {
     const Settings* settings = engine().Service<Settings>();
+    if (!settings) {
+        Log::Warning("GameServer without settings: no server to connect to");
+        return;
+    }
     RealtimeOptions options;
-    if (settings) {
+    {
         options.serverKey = settings->GetString("gameServer.key");
         options.host = settings->GetString("gameServer.host", options.host);
         options.port = static_cast<std::uint16_t>(settings->GetInt("gameServer.port", kDefaultPort));
@@ -122,6 +126,8 @@ void GameServer::Enqueue(std::function<void()> action) {
 }
 
 void GameServer::OnFrame() {
+    // Replies to a component on its way out are dropped with it.
+    if (isDestroying() || object().isDestroying()) return;
     if (client) client->Poll();
     RunQueue();
     // TODO: the batched user and group fetches (getCacheUserIds, getCacheGroupIds).

@@ -2,10 +2,12 @@
 // upload, crowns and the daily reward.
 
 #include "engine/Log.h"
-#include "online/server/GameServer.h"
+#include "online/GameServer.h"
 #include "platform/realtime/RealtimeClient.h"
 
 #include <nlohmann/json.hpp>
+
+#include <algorithm>
 
 namespace tartlet {
 
@@ -43,15 +45,11 @@ void GameServer::SetScore(int score) {
     CallFunction("set_score", payload, [](const std::string& reply) { Log::Info("JSON response {}", reply); });
 }
 
-void GameServer::SendToStorageDictionary(const StorageMembers& members, std::function<void()> callback,
+void GameServer::SendToStorageDictionary(StorageDictionary dict, std::function<void()> callback,
                                          std::function<void()> errorCallback) {
-    if (!client) {
-        storageWrites.push_back({members, std::move(callback), std::move(errorCallback)});
-        return;
-    }
     Log::Info("Version: {}", version);
     std::vector<protocol::StorageOp> ops;
-    for (const auto& [name, value] : members) {
+    for (const auto& [name, value] : dict) {
         const auto parsed = nlohmann::ordered_json::parse(value, nullptr, false);
         if (parsed.is_discarded()) {
             Log::Warning("Save member '{}' is no JSON; not uploaded", name);
@@ -61,19 +59,31 @@ void GameServer::SendToStorageDictionary(const StorageMembers& members, std::fun
         ops.push_back({protocol::StorageOpKind::Init, "/" + name, text});
         ops.push_back({protocol::StorageOpKind::Replace, "/" + name, text});
     }
+    const std::uint64_t id = ++lastWriteId;
+    storageWrites.push_back({std::move(dict), std::move(callback), std::move(errorCallback), id});
+    if (!client) return;  // waits, unanswered, so the caller keeps what it meant to upload
     client->WriteStorage(
         {bucket, kSaveCollection, kSaveKey}, std::move(ops),
-        [this, callback](const std::vector<protocol::StorageAck>& acks) {
+        [this, id](const std::vector<protocol::StorageAck>& acks) {
             for (const auto& ack : acks) {
                 version = ack.version;
                 Log::Info("Stored record has version '{}'", version);
             }
-            if (callback) callback();
+            if (auto write = TakeWrite(id); write && write->callback) write->callback();
         },
-        [errorCallback](const RealtimeError& error) {
-            if (errorCallback) errorCallback();
+        [this, id](const RealtimeError& error) {
+            if (auto write = TakeWrite(id); write && write->errorCallback) write->errorCallback();
             LogError(error);
         });
+}
+
+std::optional<GameServer::StorageWrite> GameServer::TakeWrite(std::uint64_t id) {
+    auto found = std::find_if(storageWrites.begin(), storageWrites.end(),
+                              [id](const StorageWrite& write) { return write.id == id; });
+    if (found == storageWrites.end()) return std::nullopt;
+    StorageWrite write = std::move(*found);
+    storageWrites.erase(found);
+    return write;
 }
 
 void GameServer::GetCorons() {

@@ -4,7 +4,7 @@
 #include "core/stats/PlayerData.h"
 #include "engine/Log.h"
 #include "engine/core/Engine.h"
-#include "online/server/GameServer.h"
+#include "online/GameServer.h"
 #include "platform/Device.h"
 #include "platform/Preferences.h"
 #include "platform/Settings.h"
@@ -146,11 +146,13 @@ void GameServer::SessionHandler(const RealtimeSession& newSession) {
         // TODO: UIUpdatePanel::Init on the map's update-notice panel, with the map screens.
         if (Exp::PlayerData::GetInt("currentLevel") + 1 > kCrownFromLevel) GetCorons();
         // TODO: ListNotification and GetMyGroup, with the notices and clan parts.
-        StartRoutine([](GameServer& self) -> Routine {
-            co_await self.GetMyCountry();
-            self.ConnectControl();
-        }(*this));
+        StartRoutine(CountryThenWatchdog());
     });
+}
+
+Routine GameServer::CountryThenWatchdog() {
+    co_await GetMyCountry();
+    ConnectControl();
 }
 
 Routine GameServer::GetMyCountry() {

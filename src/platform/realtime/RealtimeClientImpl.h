@@ -36,7 +36,13 @@ public:
 
     explicit Impl(RealtimeOptions given) : options(std::move(given)) {}
 
-    ~Impl() { transport.reset(); }  // joins the network thread before anything here goes
+    // Joins the network thread before anything here goes. The pointer must still name the
+    // transport while it is destroyed: work posted before (a request, a disconnect) runs in
+    // its destructor and uses it, and unique_ptr::reset would clear it first.
+    ~Impl() {
+        delete transport.get();
+        (void)transport.release();
+    }
 
     void Start() {
         transport = RealtimeTransport::Make(

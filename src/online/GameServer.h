@@ -44,21 +44,20 @@ enum class TStatus { NoEvent, Event, Reward };
 
 using ServerUser = protocol::User;
 using ServerNotice = protocol::Notice;
-/// Cloud-save members in upload order: member name -> its value as JSON text.
-using StorageMembers = std::vector<std::pair<std::string, std::string>>;
-
 class GameServer : public Component {
 public:
     using TextCallback = std::function<void(const std::string&)>;
-    using StorageDictionary = StorageMembers;
-    /// One cloud-save write made before the client exists: it waits, unanswered, so that the
-    /// caller keeps what it meant to upload.
+    using ErrorCallback = std::function<void(const protocol::Error&)>;
+    /// Cloud-save members in upload order: member name -> its value as JSON text.
+    using StorageDictionary = std::vector<std::pair<std::string, std::string>>;
+
+    /// One cloud-save write that waits for its answer.
     struct StorageWrite {
-        StorageMembers dict;
+        StorageDictionary dict;
         std::function<void()> callback;
         std::function<void()> errorCallback;
+        std::uint64_t id = 0;
     };
-    using ErrorCallback = std::function<void(const protocol::Error&)>;
 
     static void Describe(Schema<GameServer>& schema);
     GameServer();
@@ -90,7 +89,9 @@ public:
 
     // Thin server calls.
     void SetScore(int score);
-    void SendToStorageDictionary(const StorageMembers& members, std::function<void()> callback,
+    /// Writes the members to the cloud record; `callback` on success, `errorCallback` (may be
+    /// empty) on failure. Without a client the write waits in `storageWrites`, unanswered.
+    void SendToStorageDictionary(StorageDictionary dict, std::function<void()> callback,
                                  std::function<void()> errorCallback = {});
     void GetCorons();
     void GetDaylyReward(TextCallback callback = {});
@@ -128,7 +129,7 @@ public:
     bool canGetReward = false;
     std::int64_t starTournamentPosition = -1;
     std::string currentStarsTournamentId;
-    /// Writes asked for while there was no client.
+    /// Writes sent and not yet answered.
     std::vector<StorageWrite> storageWrites;
 
     /// Appends an action for the main thread; safe from any thread.
@@ -146,6 +147,7 @@ protected:
 private:
     static constexpr std::size_t kQueueRoom = 1024;
 
+    Routine CountryThenWatchdog();
     void OnFirstScene(Scene& scene);
     void OnSceneLoaded(Scene& scene);
     void OnDisconnected(const std::string& reason);
@@ -154,6 +156,7 @@ private:
     void SetPushHandlers();
     void ClearPushHandlers();
     void RunQueue();
+    std::optional<StorageWrite> TakeWrite(std::uint64_t id);
     std::int64_t UtcNowMs();
     static void LogError(const protocol::Error& error);
 
@@ -164,6 +167,7 @@ private:
     std::unique_ptr<RealtimeSession> session;
     /// Shared with queued callbacks; reset when this component goes, so late ones do nothing.
     std::shared_ptr<GameServer*> alive;
+    std::uint64_t lastWriteId = 0;
 };
 
 }  // namespace tartlet
