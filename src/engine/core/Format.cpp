@@ -21,19 +21,19 @@ std::string Grouped(long long value) {
     return value < 0 ? "-" + out : out;
 }
 
-std::string Shape(const FormatArg& arg, std::string_view spec) {
-    if (spec.empty()) {
+std::string Shape(const FormatArg& arg, std::string_view shapeText) {
+    if (shapeText.empty()) {
         switch (arg.kind) {
         case FormatArg::Kind::Text: return arg.text;
         case FormatArg::Kind::Int: return std::to_string(arg.integer);
         case FormatArg::Kind::Float: return FloatText(static_cast<float>(arg.real));
         }
     }
-    const char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(spec[0])));
+    const char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(shapeText[0])));
     int digits = 0;
-    if (spec.size() > 1) {
-        auto [end, error] = std::from_chars(spec.data() + 1, spec.data() + spec.size(), digits);
-        if (error != std::errc() || end != spec.data() + spec.size() || digits > 30) return {};
+    if (shapeText.size() > 1) {
+        auto [end, error] = std::from_chars(shapeText.data() + 1, shapeText.data() + shapeText.size(), digits);
+        if (error != std::errc() || end != shapeText.data() + shapeText.size() || digits > 30) return {};
     }
     const double number = arg.kind == FormatArg::Kind::Int ? static_cast<double>(arg.integer) : arg.real;
     const long long whole =
@@ -41,14 +41,14 @@ std::string Shape(const FormatArg& arg, std::string_view spec) {
     if (arg.kind == FormatArg::Kind::Text && letter != '0') return arg.text;
     switch (letter) {
     case 'D': return fmt::format("{}{:0{}}", whole < 0 ? "-" : "", whole < 0 ? -whole : whole, digits);
-    case 'F': return fmt::format("{:.{}f}", number, spec.size() > 1 ? digits : 2);
+    case 'F': return fmt::format("{:.{}f}", number, shapeText.size() > 1 ? digits : 2);
     case 'N':
-        if (digits == 0 || spec.size() == 1) return Grouped(whole);
+        if (digits == 0 || shapeText.size() == 1) return Grouped(whole);
         return fmt::format("{:.{}f}", number, digits);
     case '0': {
         // "00" style: zero-padded to the pattern's width.
-        if (spec.find_first_not_of('0') != std::string_view::npos) return {};
-        return fmt::format("{:0{}}", whole, spec.size());
+        if (shapeText.find_first_not_of('0') != std::string_view::npos) return {};
+        return fmt::format("{:0{}}", whole, shapeText.size());
     }
     default: return {};
     }
@@ -88,9 +88,9 @@ std::string FormatPattern(std::string_view pattern, const std::vector<FormatArg>
             break;
         }
         std::string_view inside = pattern.substr(i + 1, close - i - 1);
-        std::string_view spec;
+        std::string_view shapeText;
         if (std::size_t colon = inside.find(':'); colon != std::string_view::npos) {
-            spec = inside.substr(colon + 1);
+            shapeText = inside.substr(colon + 1);
             inside = inside.substr(0, colon);
         }
         std::size_t index = 0;
@@ -98,8 +98,8 @@ std::string FormatPattern(std::string_view pattern, const std::vector<FormatArg>
         if (inside.empty() || error != std::errc() || end != inside.data() + inside.size() || index >= args.size()) {
             out.append(pattern.substr(i, close - i + 1));  // left as written
         } else {
-            std::string shaped = Shape(args[index], spec);
-            if (shaped.empty() && !spec.empty()) {
+            std::string shaped = Shape(args[index], shapeText);
+            if (shaped.empty() && !shapeText.empty()) {
                 out.append(pattern.substr(i, close - i + 1));
             } else {
                 out += shaped;
