@@ -70,7 +70,7 @@ public:
     bool CanTouchCell(int itr) const {
         return canUseIters.empty() || std::find(canUseIters.begin(), canUseIters.end(), itr) != canUseIters.end();
     }
-    std::vector<int> stepNewItr;                // cells the scripted steps still have to bring in
+    std::vector<int> stepNewItr;  // cells the scripted steps still have to bring in
 
     // ---- scene data
     /// One piece template per piece type, indexed by type.

@@ -1,10 +1,10 @@
 #include "meta/lives/LivesLabels.h"
 
+#include "core/panels/UIBasePanel.h"
 #include "core/save/GameSave.h"
 #include "engine/core/Engine.h"
 #include "engine/text/Terms.h"
 #include "engine/ui/Text.h"
-#include "core/panels/UIBasePanel.h"
 #include "meta/lives/UnlimitedLifesController.h"
 #include "meta/map/UIMap.h"
 
@@ -25,7 +25,9 @@ std::string Pair(long long first, long long second) {
 
 }  // namespace
 
-void UIGotLifeTime::Describe(Schema<UIGotLifeTime>& schema) { schema.Field("target", &UIGotLifeTime::target); }
+void UIGotLifeTime::Describe(Schema<UIGotLifeTime>& schema) {
+    schema.Field("target", &UIGotLifeTime::target);
+}
 
 void UIGotLifeTime::OnCreated() {
     if (!target) target = object().GetComponent<Text>();

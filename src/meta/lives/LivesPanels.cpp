@@ -34,7 +34,9 @@ void PlaySound(const char* name) {
 
 }  // namespace
 
-int RefillPrice() { return GameDataValues::Find()->priceLifeItem; }
+int RefillPrice() {
+    return GameDataValues::Find()->priceLifeItem;
+}
 
 RefillResult RefillLives(const std::string& subCategory) {
     if (!GameSave::inst) return RefillResult::NotEnoughCoins;

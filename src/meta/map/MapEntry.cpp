@@ -18,9 +18,13 @@ void MapEntry::Describe(Schema<MapEntry>& schema) {
     schema.Operation("Open", &MapEntry::Open);
 }
 
-void UIGoToMap::Describe(Schema<UIGoToMap>& schema) { schema.Operation("Go", &UIGoToMap::Go); }
+void UIGoToMap::Describe(Schema<UIGoToMap>& schema) {
+    schema.Operation("Go", &UIGoToMap::Go);
+}
 
-void UIGoToMap::Go() { LoadMap(engine()); }
+void UIGoToMap::Go() {
+    LoadMap(engine());
+}
 
 }  // namespace tartlet
 

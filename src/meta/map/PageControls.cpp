@@ -46,7 +46,9 @@ void PageControls::OnCreated() {
     inst = this;
 }
 
-void PageControls::OnStarted() { SelectInstant(InitiallySelected); }
+void PageControls::OnStarted() {
+    SelectInstant(InitiallySelected);
+}
 
 float PageControls::BarWidth(float w, float h, float s) {
     if (s <= 0) s = 1;
@@ -137,23 +139,22 @@ void PageControls::ShowPage(int id) {
         HidePage(map->UIEnterNamePanel.get());
     }
     switch (id) {
-        case Shop:
-            if (map) map->OpenShop("down_bar");
-            break;
-        case Lives:
-            if (map && map->lifesPanel) map->lifesPanel->Show();
-            break;
-        case Home:
-            if (UIIndicatorHider::inst) UIIndicatorHider::inst->Show();
-            break;
-        case Groups:
-            if (map && map->UIGroupsPanel) map->UIGroupsPanel->Show();
-            break;
-        case Rating:
-            if (map && map->ratingPanel) map->ratingPanel->Show();
-            break;
-        default:
-            Log::Error("Unknown page: {}", id);
+    case Shop:
+        if (map) map->OpenShop("down_bar");
+        break;
+    case Lives:
+        if (map && map->lifesPanel) map->lifesPanel->Show();
+        break;
+    case Home:
+        if (UIIndicatorHider::inst) UIIndicatorHider::inst->Show();
+        break;
+    case Groups:
+        if (map && map->UIGroupsPanel) map->UIGroupsPanel->Show();
+        break;
+    case Rating:
+        if (map && map->ratingPanel) map->ratingPanel->Show();
+        break;
+    default: Log::Error("Unknown page: {}", id);
     }
 }
 

@@ -10,7 +10,9 @@
 namespace tartlet {
 namespace {
 
-int LevelsCount() { return LevelManager::inst ? LevelManager::inst->GetLevelsCount(0) : 0; }
+int LevelsCount() {
+    return LevelManager::inst ? LevelManager::inst->GetLevelsCount(0) : 0;
+}
 
 void SetActive(Ref<Object>& object, bool active) {
     if (object) object->SetActive(active);

@@ -54,9 +54,15 @@ void TutorUpGame::OnDestroyed() {
     if (inst == this) inst = nullptr;
 }
 
-void TutorUpGame::ShowAddLine() { Begin(kLineFlag, ItemType::DoubleLine, AddLine_1.get()); }
-void TutorUpGame::ShowAddSuper() { Begin(kSuperFlag, ItemType::Super, AddSuper_1.get()); }
-void TutorUpGame::ShowAddBomb() { Begin(kBombFlag, ItemType::DoubleBomb, AddBomb_1.get()); }
+void TutorUpGame::ShowAddLine() {
+    Begin(kLineFlag, ItemType::DoubleLine, AddLine_1.get());
+}
+void TutorUpGame::ShowAddSuper() {
+    Begin(kSuperFlag, ItemType::Super, AddSuper_1.get());
+}
+void TutorUpGame::ShowAddBomb() {
+    Begin(kBombFlag, ItemType::DoubleBomb, AddBomb_1.get());
+}
 
 void TutorUpGame::Next(UITutorialStep* from, UITutorialStep* to, int analyticsStep) {
     if (from) from->Hide();
@@ -66,12 +72,24 @@ void TutorUpGame::Next(UITutorialStep* from, UITutorialStep* to, int analyticsSt
 
 // TODO: the second closes switch the start panel's booster toggle off (GameUI::current's
 // StartLevelPanel) once the start panel exists.
-void TutorUpGame::CloseAddLine_1() { Next(AddLine_1.get(), AddLine_2.get(), kLineStep); }
-void TutorUpGame::CloseAddLine_2() { Next(AddLine_2.get(), nullptr, kLineStep + 1); }
-void TutorUpGame::CloseAddBomb_1() { Next(AddBomb_1.get(), AddBomb_2.get(), kBombStep); }
-void TutorUpGame::CloseAddBomb_2() { Next(AddBomb_2.get(), nullptr, kBombStep + 1); }
-void TutorUpGame::CloseAddSuper_1() { Next(AddSuper_1.get(), AddSuper_2.get(), kSuperStep); }
-void TutorUpGame::CloseAddSuper_2() { Next(AddSuper_2.get(), nullptr, kSuperStep + 1); }
+void TutorUpGame::CloseAddLine_1() {
+    Next(AddLine_1.get(), AddLine_2.get(), kLineStep);
+}
+void TutorUpGame::CloseAddLine_2() {
+    Next(AddLine_2.get(), nullptr, kLineStep + 1);
+}
+void TutorUpGame::CloseAddBomb_1() {
+    Next(AddBomb_1.get(), AddBomb_2.get(), kBombStep);
+}
+void TutorUpGame::CloseAddBomb_2() {
+    Next(AddBomb_2.get(), nullptr, kBombStep + 1);
+}
+void TutorUpGame::CloseAddSuper_1() {
+    Next(AddSuper_1.get(), AddSuper_2.get(), kSuperStep);
+}
+void TutorUpGame::CloseAddSuper_2() {
+    Next(AddSuper_2.get(), nullptr, kSuperStep + 1);
+}
 
 }  // namespace tartlet
 

@@ -40,5 +40,5 @@ enum class TutorialEvent {
 TARTLET_ENUM(tartlet::TutorialEvent, "None", "EnterMap", "EnterName", "OpenShop", "SelectShopItem", "BuyShopItem",
              "PlayGame", "OpenShopTap", "OpenGift", "StartLevel", "Match3Step", "ShowSuperBonus", "UsePowerUp",
              "NewArea", "SelectMapObj", "MapObjPut", "MoveMapObjFail", "AcievementTake", "UseDelBonus",
-             "OpenStartLevelPanel", "HappyChestAdd", "StarChestAdd", "StarChestAdd2", "StarChestAdd3",
-             "UseDoubleBonus", "UseQuenburyBonus");
+             "OpenStartLevelPanel", "HappyChestAdd", "StarChestAdd", "StarChestAdd2", "StarChestAdd3", "UseDoubleBonus",
+             "UseQuenburyBonus");

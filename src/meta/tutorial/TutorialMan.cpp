@@ -30,7 +30,9 @@ constexpr StepGift kStepGifts[] = {
     {"Step_100_1", ItemType::Cross},
 };
 
-std::string StoreKey(const std::string& id) { return "tut_step" + id; }
+std::string StoreKey(const std::string& id) {
+    return "tut_step" + id;
+}
 
 }  // namespace
 

@@ -1,8 +1,8 @@
 #include "meta/tutorial/UITutorField.h"
 
-#include "match3/logic/Match3Logic.h"
 #include "engine/ui/Image.h"
 #include "engine/world/SpriteRenderer.h"
+#include "match3/logic/Match3Logic.h"
 
 namespace tartlet {
 

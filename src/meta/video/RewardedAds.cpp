@@ -43,7 +43,9 @@ void RewardedAds::OnFrame() {
     if (own_) own_->Poll(engine().time().unscaledDeltaTime);
 }
 
-bool RewardedAds::isReadyAds() { return Service()->IsReady(kRewardedVideoPlacement); }
+bool RewardedAds::isReadyAds() {
+    return Service()->IsReady(kRewardedVideoPlacement);
+}
 
 void RewardedAds::ShowRewardedAd() {
     RewardedVideo* video = Service();
@@ -61,20 +63,20 @@ void RewardedAds::ShowRewardedAd() {
 
 void RewardedAds::HandleShowResult(VideoOutcome result) {
     switch (result) {
-        case VideoOutcome::Failed:
-            Log::Error("The ad failed to be shown.");
-            Analitics::SendEvent("AdsFailed", {});
-            break;
-        case VideoOutcome::Skipped:
-            Log::Info("The ad was skipped before reaching the end.");
-            Analitics::SendEvent("AdsSkipped", {});
-            break;
-        case VideoOutcome::Finished:
-            Log::Info("The ad was successfully shown.");
-            if (GameSave::inst) GameSave::inst->AddLife(1);
-            if (UIMap::current && UIMap::current->noMoreLivesPanel) UIMap::current->noMoreLivesPanel->Hide();
-            Analitics::SendEvent("AdsComplite", {});
-            break;
+    case VideoOutcome::Failed:
+        Log::Error("The ad failed to be shown.");
+        Analitics::SendEvent("AdsFailed", {});
+        break;
+    case VideoOutcome::Skipped:
+        Log::Info("The ad was skipped before reaching the end.");
+        Analitics::SendEvent("AdsSkipped", {});
+        break;
+    case VideoOutcome::Finished:
+        Log::Info("The ad was successfully shown.");
+        if (GameSave::inst) GameSave::inst->AddLife(1);
+        if (UIMap::current && UIMap::current->noMoreLivesPanel) UIMap::current->noMoreLivesPanel->Hide();
+        Analitics::SendEvent("AdsComplite", {});
+        break;
     }
 }
 
