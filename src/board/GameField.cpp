@@ -112,8 +112,16 @@ void GameField::SetSafeRandomType(int itr, bool canCheckFall) {
 }
 
 tartlet::Routine GameField::ExploudAllBomb() {
-    // TODO(board view): hit every bonus piece on a free cell, 0.2 s apart, then wait 1 s.
-    co_return;
+    constexpr float kBetweenHits = 0.2f;  // seconds
+    constexpr float kAfterLast = 1.0f;    // seconds
+    for (int itr = 0; itr < static_cast<int>(jewels.size()); ++itr) {
+        Jewel* piece = GetJewel(itr);
+        if (!piece || !piece->isBonus() || field->IsLock(itr) || !m3Logic) continue;
+        m3Logic->OnMatchJewel(itr, Match3::MatchType::Bonus, false, false);
+        co_await tartlet::Seconds(kBetweenHits);
+    }
+    co_await tartlet::Seconds(kAfterLast);
+    co_await tartlet::NextFrame();
 }
 
 tartlet::Routine GameField::ShowBomb(Match3::BonusType kind, std::shared_ptr<std::vector<int>> usedCells) {
