@@ -10,12 +10,12 @@ namespace Match3::HintLooks {
 namespace {
 
 constexpr float kPulseScale = 1.3f;
-constexpr float kPulseStep = 0.4f;       // seconds
-constexpr float kNudgeShare = 0.15f;     // of the distance between the two cells
-constexpr float kNudgeStep = 0.2f;       // seconds
-constexpr float kBetweenTwice = 0.7f;    // seconds between the two rounds of a nudge or wiggle
+constexpr float kPulseStep = 0.4f;     // seconds
+constexpr float kNudgeShare = 0.15f;   // of the distance between the two cells
+constexpr float kNudgeStep = 0.2f;     // seconds
+constexpr float kBetweenTwice = 0.7f;  // seconds between the two rounds of a nudge or wiggle
 constexpr float kWiggleDegrees = 5.0f;
-constexpr float kWiggleStep = 0.2f;      // seconds
+constexpr float kWiggleStep = 0.2f;  // seconds
 
 Fx::EffectProc& RunnerOf(tartlet::Object& object) {
     if (auto* runner = object.GetComponent<Fx::EffectProc>()) return *runner;

@@ -121,9 +121,8 @@ void Match3Hint::ShowMove() {
 void Match3Hint::ShowBombHint() {
     if (!gf) return;
     gf->GetAllBombItrs(_bombItrs);
-    std::erase_if(_bombItrs, [this](int itr) {
-        return std::find(_hintIters.begin(), _hintIters.end(), itr) != _hintIters.end();
-    });
+    std::erase_if(_bombItrs,
+                  [this](int itr) { return std::find(_hintIters.begin(), _hintIters.end(), itr) != _hintIters.end(); });
     if (_bombItrs.empty()) return;
     if (_bombItrs.size() > 1 && _lastBombItr != -1) std::erase(_bombItrs, _lastBombItr);
     const int itr = _bombItrs.size() == 1 ? _bombItrs.front()

@@ -12,7 +12,7 @@
 
 class Match3Text : public tartlet::Component {
 public:
-    static constexpr int kBigCascade = 10;    // cells released before a line is picked
+    static constexpr int kBigCascade = 10;   // cells released before a line is picked
     static constexpr int kCellsPerLine = 3;  // more cells pick a later line
 
     static void Describe(tartlet::Schema<Match3Text>& schema);

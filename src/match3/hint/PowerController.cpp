@@ -28,10 +28,10 @@ namespace {
 
 constexpr std::string_view kFillStat = "t_matchElems";
 constexpr std::string_view kBallState = "Disnay";
-constexpr float kSliderTime = 0.2f;   // seconds of the bar's move
-constexpr float kIconRise = 2.0f;     // units the icon rises before it turns to the cell
-constexpr float kIconScale = 0.2f;    // the icon's size at rest
-constexpr float kIconReturn = 0.5f;   // seconds of its return
+constexpr float kSliderTime = 0.2f;  // seconds of the bar's move
+constexpr float kIconRise = 2.0f;    // units the icon rises before it turns to the cell
+constexpr float kIconScale = 0.2f;   // the icon's size at rest
+constexpr float kIconReturn = 0.5f;  // seconds of its return
 constexpr float kBend = 0.3f;
 // The ball picture is chosen on a scale of 100 pieces, also where the meter holds 50.
 constexpr float kBallScale = 100.0f;
@@ -86,7 +86,8 @@ void PowerController::StartUp() {
     }
     logic = Match3Logic::inst;
     if (logic) {
-        logic->AddCompleteAllActionReceiver(Match3Logic::RestRank::PowerMeter, *this, [this] { OnCompleteAllAction(); });
+        logic->AddCompleteAllActionReceiver(Match3Logic::RestRank::PowerMeter, *this,
+                                            [this] { OnCompleteAllAction(); });
     }
     Invoke("Init", 0);
 }

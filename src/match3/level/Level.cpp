@@ -14,8 +14,14 @@
 
 #include <utility>
 
+namespace {
+// The board object of a level scene, when the level names none.
+constexpr std::string_view kBoardObject = "GameField";
+}  // namespace
+
 void Level::Describe(tartlet::Schema<Level>& schema) {
     schema.Field("gameField", &Level::gameField);
+    schema.Field("autoStart", &Level::autoStart);
     schema.Operation("StartLevel", &Level::StartLevel);
     schema.Operation("Reset", &Level::Reset);
     schema.Operation("AddSteps", &Level::AddSteps);
@@ -33,6 +39,14 @@ void Level::OnEnabled() {
 
 void Level::OnDisabled() {
     if (current.get() == this) current.reset();
+}
+
+void Level::OnStarted() {
+    if (!gameField) {
+        tartlet::Object* board = engine().scene().Find(kBoardObject);
+        gameField = board ? board->GetComponent<GameField>() : nullptr;
+    }
+    if (autoStart) StartLevel();
 }
 
 void Level::OnDestroyed() {

@@ -81,6 +81,8 @@ public:
 
     // ---- scene data
     tartlet::Ref<GameField> gameField;  // the board view; its object receives the level's messages
+    /// Starts the level when the component starts, for a scene without a start panel.
+    bool autoStart = false;
 
     // ---- the attempt's state
     std::unique_ptr<Requirement> mainReq;
@@ -103,6 +105,7 @@ public:
 protected:
     void OnEnabled() override;
     void OnDisabled() override;
+    void OnStarted() override;
     void OnFrame() override;
     void OnDestroyed() override;
 
