@@ -62,6 +62,9 @@ protected:
     void StartLevel() {
         level_->StartLevel();
         Frames(2);
+        // The catalogue's level is an empty board; what its build queued does not concern the
+        // board the test lays.
+        logic_->Reset();
     }
 
     static void Send(const char* id, float value) { GameStatistic::inst()->SendVar(id, value); }
