@@ -43,6 +43,10 @@ protected:
         }
         levels_ = engine_->scene().CreateObject("Levels")->AddComponent<LevelManager>();
         probe_ = board_->AddComponent<MessageProbe>();
+        // With a catalogue the board view builds its selected level on its first frames; the
+        // tests lay their own boards over it afterwards.
+        Frames(2);
+        logic_->Reset();
     }
 
     /// One level with these goals at `index`, selected, and the level component that plays it.
