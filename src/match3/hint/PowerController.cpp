@@ -41,6 +41,21 @@ Fx::EffectProc& RunnerOf(tartlet::Object& object) {
     return *object.AddComponent<Fx::EffectProc>();
 }
 
+tartlet::Object* FindNamed(tartlet::Object& object, std::string_view name) {
+    if (object.name() == name) return &object;
+    for (const auto& child : object.children()) {
+        if (tartlet::Object* found = FindNamed(*child, name)) return found;
+    }
+    return nullptr;
+}
+
+tartlet::Object* FindNamed(tartlet::Engine& engine, std::string_view name) {
+    for (const auto& root : engine.scene().roots()) {
+        if (tartlet::Object* found = FindNamed(*root, name)) return found;
+    }
+    return nullptr;
+}
+
 int SelectedLevel() {
     return LevelManager::inst ? LevelManager::inst->selectLevel() : 0;
 }
@@ -49,6 +64,7 @@ int SelectedLevel() {
 
 void PowerController::Describe(tartlet::Schema<PowerController>& schema) {
     schema.Field("BottomLevelLimit", &PowerController::BottomLevelLimit);
+    schema.Field("meterName", &PowerController::meterName);
     schema.Field("visualRoot", &PowerController::_visualRoot);
     schema.Field("slider", &PowerController::slider);
     schema.Field("iconBalls", &PowerController::iconBalls);
@@ -77,7 +93,20 @@ void PowerController::OnStarted() {
     StartUp();
 }
 
+void PowerController::FindLook() {
+    if (_visualRoot || meterName.empty()) return;
+    tartlet::Object* root = FindNamed(engine(), meterName);
+    if (!root) return;
+    _visualRoot = root;
+    if (!slider) slider = root->GetComponentInChildren<tartlet::Slider>(true);
+    if (!superIcon) superIcon = root->Find("SuperIcon");
+    if (!ballImage) {
+        if (tartlet::Object* ball = root->Find("Ball")) ballImage = ball->GetComponent<tartlet::Image>();
+    }
+}
+
 void PowerController::StartUp() {
+    FindLook();
     _hasMeter = SelectedLevel() >= BottomLevelLimit;
     if (!_hasMeter) {
         if (_visualRoot) _visualRoot->SetActive(false);

@@ -14,6 +14,7 @@
 
 #include <glm/vec3.hpp>
 
+#include <string>
 #include <vector>
 
 namespace tartlet {
@@ -53,6 +54,9 @@ public:
     bool superPending() const { return canCreateBonus; }
 
     int BottomLevelLimit = 5;
+    /// The meter's look, found by this name (the template board/level/PowerMeter) when the scene
+    /// sets no widgets: its "Bar" slider, "Ball" image and "SuperIcon".
+    std::string meterName = "PowerMeter";
     tartlet::Ref<tartlet::Object> _visualRoot;
     tartlet::Ref<tartlet::Slider> slider;
     int countMax = kDefaultSize;
@@ -74,6 +78,7 @@ protected:
 
 private:
     void StartUp();
+    void FindLook();
     tartlet::Routine CreateBonus();
     static bool IsPlainColour(const Match3Logic& logic, int itr);
 
