@@ -3,6 +3,7 @@
 #include "LevelFixture.h"
 
 #include "match3/hint/Match3Hint.h"
+#include "match3/hint/Match3Text.h"
 #include "match3/hint/PowerController.h"
 
 #include <algorithm>
@@ -122,6 +123,21 @@ TEST_F(PowerMeterTest, NoSuperOnceEveryGoalIsComplete) {
     Frames(2);
     EXPECT_TRUE(meter.isReqComplite);
     EXPECT_FALSE(logic_->haveActions());
+}
+
+TEST_F(HintTest, ABigCascadePicksALineByItsSize) {
+    Write("templates/test/Dialogs.yaml",
+          "name: Dialogs\nDialogMan:\n  textData:\n    - {eventID: MatchBoom, list: [Boom1, Boom2, Boom3]}\n");
+    ASSERT_TRUE(engine_->Instantiate("test/Dialogs"));
+    auto* texts = board_->AddComponent<Match3Text>();
+    std::vector<std::string> picked;
+    texts->OnText.Add([&](const std::string& line) { picked.push_back(line); });
+    for (int cells : {9, 10, 16, 40}) {
+        for (int k = 0; k < cells; ++k) board_->SendMessage("OnReleaseCell", k);
+        texts->OnCompleteAllAction();
+        EXPECT_EQ(texts->countMatch, 0);
+    }
+    EXPECT_EQ(picked, (std::vector<std::string>{"Boom1", "Boom3", "Boom3"})) << "none for 9; the last line at most";
 }
 
 }  // namespace
