@@ -145,5 +145,18 @@ TEST_F(EndGameTest, TheEndWaitsForTheBoardToRest) {
     EXPECT_GT(handOverAt_ - restAt, 0.5f + 0.1f - 0.02f) << "0.1 s of rest, then the 0.5 s delay";
 }
 
+TEST_F(EndGameTest, ABoardWithoutMovesIsNotShuffledWhileTheEndIsPending) {
+    MakeLevel({{"t_steps", 5}, {"t_matchElem0", 30}});
+    StartLevel();
+    // No shuffle of four cells ever makes a move.
+    LoadBoard("r g\ng r");
+    Step();
+    EXPECT_TRUE(logic_->haveActions()) << "without an end pending the board shuffles";
+    logic_->Reset();
+    board_->SendMessage("EndGame");
+    RunToHandOver(3);
+    EXPECT_EQ(handOvers_, 1);
+}
+
 }  // namespace
 }  // namespace match3test
