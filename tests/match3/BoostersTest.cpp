@@ -129,5 +129,17 @@ TEST_F(BoostersTest, StepsAddsMovesAndSpendingMarksTheSaveEvenWithNoButtonListen
     EXPECT_FALSE(items_->UseBonus(ItemType::Twist)) << "none owned";
 }
 
+TEST_F(BoostersTest, BoughtBonusPiecesFlyOntoPiecesAndCountThemAsMatched) {
+    LoadBoard(kBoard);
+    items_->UseBuyStepItem(ItemType::Mix);
+    EXPECT_EQ(Stat("t_matchElems"), 0) << "not before they land";
+    Frames(static_cast<int>(1.1f / kStep));
+    EXPECT_EQ(Stat("t_matchElems"), 3) << "a Super, an HLine and a VLine";
+    EXPECT_EQ(ItemManager::GetCount(ItemType::Mix), 0) << "paid in coins, not from the count";
+    items_->UseBuyStepItem(ItemType::Steps);
+    Frames(static_cast<int>(1.1f / kStep));
+    EXPECT_EQ(Stat("t_matchElems"), 3) << "extra moves alone place nothing";
+}
+
 }  // namespace
 }  // namespace match3test
