@@ -42,6 +42,8 @@ public:
     static constexpr float kResultDelay = 0.5f;
 
     static void Describe(tartlet::Schema<Match3EndGame>& schema);
+    /// The end of the running level, for the level screens to listen to.
+    static inline tartlet::Ref<Match3EndGame> inst;
 
     /// The level's "EndGame": from now on the end step runs every frame.
     void EndGame();
@@ -73,6 +75,7 @@ public:
     bool compliteAllReq = false;
 
 protected:
+    void OnCreated() override { inst = this; }
     void OnStarted() override;
     void OnLateFrame() override;
 
