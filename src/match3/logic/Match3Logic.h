@@ -152,6 +152,12 @@ public:
     void ApplyBonus(Index index, BonusType bonusType);
     /// Makes the piece of a cell a bonus piece of that kind. TODO(bonus effects).
     void AddBonus(int itr, BonusType bonusType);
+    /// A random cell holding a plain, usable colour piece; -1 when there is none.
+    int GetRandomValidJewelItr();
+    /// AddBonus on a random plain piece; None draws a bomb kind. False when no piece qualifies.
+    bool AddRandomBonus(BonusType bonusType);
+    /// The bomb kind AddRandomBonus draws for None.
+    BonusType GetRandomBonusType();
 
     // ---- selection and swaps
     /// Seconds of a swap and of a swap back.
@@ -183,6 +189,18 @@ public:
     BonusType GetJewelBonusType(int itr) const;
     /// Counts one move of the player.
     void PlayerStep();
+
+    // ---- boosters (match3/boosters/Match3LogicBoosters.cpp)
+    /// Applies the picked board booster to a tapped cell; true when the tap was used, also when it
+    /// was refused with the error sound.
+    bool CheckUseBooster(Index index);
+    /// Some cell of the cell's row holds a piece or a brick layer.
+    bool CanUseLineBonus(Index srcIndex) const;
+    /// With the Swap booster picked, two colour pieces within the 3 x 3 square are exchanged.
+    bool TrySwapBooster(Index selected, Index tapped);
+    /// The Broom's sweeps from a cell to the far end of its row or column. TODO(bonus effects).
+    tartlet::Routine DestroyHorizontalLineFlash(Index index);
+    tartlet::Routine DestroyVerticalLineFlash(Index index);
 
     // ---- matching and scoring
     /// The match test at a cell; the board is not changed. The answer is the shared working
@@ -301,6 +319,8 @@ private:
     /// The removal look of a piece, which marks it as leaving.
     void PlayDestroyEffect(Jewel& piece);
     void UpdateTouch();
+    bool UseDel(Index index, int itr);
+    bool UseCross(Index index, int itr);
 
     std::vector<std::shared_ptr<JewelAction>> _actions;
     std::vector<std::shared_ptr<JewelAction>> _completeActions;  // finished while a bonus was pending
