@@ -32,6 +32,17 @@ glm::vec3 WindVector(Match3::Wind wind) {
     return {0, -1, 0};
 }
 
+/// Degrees from the upward arrow to the fall direction, counter-clockwise.
+float ArrowTurn(Match3::Wind wind) {
+    switch (wind) {
+    case Match3::Wind::WindUp: return 0;
+    case Match3::Wind::WindLeft: return 90;
+    case Match3::Wind::WindRight: return -90;
+    case Match3::Wind::WindDown: break;
+    }
+    return 180;
+}
+
 Fx::EffectProc& EffectsOf(tartlet::Object& obj) {
     if (auto* proc = obj.GetComponent<Fx::EffectProc>()) return *proc;
     return *obj.AddComponent<Fx::EffectProc>();
@@ -62,6 +73,10 @@ void Winds::Init(glm::vec3 start, std::vector<std::vector<glm::vec3>> path, int 
     startPos = start;
     endPos = start;
     object().localPosition(start);
+    // The arrow's picture points up; turn it to the fall direction of the path's first cell.
+    const GameField* board = Board();
+    const Match3::Cell* first = board ? board->field->GetCell(cell) : nullptr;
+    if (hiddenObject && first) hiddenObject->localEuler({0, 0, ArrowTurn(first->windType)});
 }
 
 GameField* Winds::Board() const {
