@@ -11,6 +11,9 @@
 #include "match3/logic/Match3Logic.h"
 #include "match3/model/Field.h"
 #include "match3/spawns/JewelDownLogic.h"
+#include "match3/spread/ChocolateSyrupController.h"
+#include "match3/spread/HoneyController.h"
+#include "match3/spread/JellyController.h"
 
 #include <algorithm>
 #include <memory>
@@ -95,6 +98,18 @@ void SwapCellLogic::Exchange(const LevelManager::StepData& step) {
     MoveToObjects(endObjects, startPoint, kExchangeTime);
     logic.checkMatchList.Add(step.itrStart);
     logic.checkMatchList.Add(step.itrEnd);
+    FollowCovers(step.itrStart, step.itrEnd);
+}
+
+void SwapCellLogic::FollowCovers(int itr1, int itr2) {
+    // The layers moved with the cells; the spreading layers' lists follow them, or a moved honey
+    // cell could never be cleared and the empty one would go on spreading.
+    if (HoneyController::inst) {
+        HoneyController::inst->FetchCells();
+        HoneyController::inst->NeedUpdate();
+    }
+    if (JellyController::inst) JellyController::inst->FetchCells();
+    if (ChocolateSyrupController::inst) ChocolateSyrupController::inst->ExchangeCells(itr1, itr2);
 }
 
 void SwapCellLogic::Reveal(int itr, std::vector<int>& revealed) {

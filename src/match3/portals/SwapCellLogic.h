@@ -45,6 +45,7 @@ protected:
 private:
     void Exchange(const LevelManager::StepData& step);
     void Reveal(int itr, std::vector<int>& revealed);
+    void FollowCovers(int itr1, int itr2);
 
     tartlet::Ref<GameField> gf;
     std::vector<LevelManager::StepData> _listSteps;

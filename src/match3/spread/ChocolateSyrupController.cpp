@@ -92,6 +92,16 @@ void ChocolateSyrupController::OnCompleteAllAction() {
     _requirement.Raise(1);
 }
 
+void ChocolateSyrupController::ExchangeCells(int itr1, int itr2) {
+    for (int& itr : _chocolateItrs) {
+        if (itr == itr1) {
+            itr = itr2;
+        } else if (itr == itr2) {
+            itr = itr1;
+        }
+    }
+}
+
 void ChocolateSyrupController::ResetChocolate() {
     _chocolateItrs.clear();
     FetchCells();

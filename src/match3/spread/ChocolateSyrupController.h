@@ -33,6 +33,8 @@ public:
     void OnCompleteAllAction();
     /// A neighbour syrup may grow into from `from`.
     bool CanGrowInto(int from, int to) const;
+    /// Two cells exchanged everything (the step script): their places in the list follow.
+    void ExchangeCells(int itr1, int itr2);
     /// The list from the board again, and the goal's target the present count (a replay).
     void ResetChocolate();
 

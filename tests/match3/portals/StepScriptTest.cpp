@@ -4,6 +4,8 @@
 
 #include "match3/portals/SwapCellLogic.h"
 #include "match3/portals/TruePortalController.h"
+#include "match3/spread/ChocolateSyrupController.h"
+#include "match3/spread/HoneyController.h"
 
 namespace match3test {
 namespace {
@@ -54,6 +56,23 @@ TEST_F(StepScriptTest, TwoMovesBeforeOneRestAdvanceTheScriptOnce) {
     Settle();
     EXPECT_EQ(script->count, 2);
     EXPECT_EQ(Board(), Canonical(std::string("r g w p\nb y p w") + kSpare));
+}
+
+TEST_F(StepScriptTest, TheSpreadingLayersListsFollowAnExchange) {
+    auto* honey = board_->AddComponent<HoneyController>();
+    auto* syrup = board_->AddComponent<Match3::ChocolateSyrupController>();
+    auto* script = board_->AddComponent<Match3::SwapCellLogic>();
+    LoadBoard(std::string("r[Honey] .[Syrup] w p\nb y p w") + kSpare);
+    Frames(3);
+    script->Init({{1, Itr(0, 0), Itr(1, 1), -1}, {1, Itr(1, 0), Itr(2, 1), -1}});
+    Move();
+    // At the next rest each grows once, from where it went.
+    ASSERT_EQ(honey->honeyItrs().size(), 2u);
+    EXPECT_EQ(honey->honeyItrs().front(), Itr(1, 1));
+    EXPECT_TRUE(field().IsNext(honey->honeyItrs().back(), Itr(1, 1)));
+    ASSERT_EQ(syrup->chocolateItrs().size(), 2u);
+    EXPECT_EQ(syrup->chocolateItrs().front(), Itr(2, 1));
+    EXPECT_TRUE(field().IsNext(syrup->chocolateItrs().back(), Itr(2, 1)));
 }
 
 TEST_F(StepScriptTest, TruePortalIdsAreUniqueWithinEachMapAndPairEntrancesWithExits) {
