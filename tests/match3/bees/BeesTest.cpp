@@ -92,6 +92,21 @@ TEST_F(BeesTest, ABeeLeavesWhenItsPieceGoesAndAllLeaveOnAShuffle) {
     EXPECT_EQ(board_->GetComponentsInChildren<Bee>(true).size(), 0u) << "the flights end and the bees go";
 }
 
+TEST_F(BeesTest, ASwapQueuedOnABeesCellSendsTheBeeOn) {
+    // A booster's swap takes no notice of the bee; the bee moves to another move.
+    Start(kManyMoves, 1, 1);
+    Move();
+    ASSERT_EQ(bees_->beeList.size(), 1u);
+    const int cell = BeeCells().front();
+    const Match3::Index index = field().ItrToIndex(cell);
+    const Match3::Index below(index.i, index.j == 0 ? 1 : index.j - 1);
+    logic_->AddSwapAction(index, below, false);
+    ASSERT_EQ(bees_->beeList.size(), 1u);
+    EXPECT_NE(BeeCells().front(), cell);
+    EXPECT_FALSE(field().IsState(cell, CellFlag::Bee));
+    EXPECT_EQ(CellsWithBees(), 1);
+}
+
 TEST_F(BeesTest, AtTheMostBeesOnlyMoveAndAtTheEndAllLeave) {
     Start(kManyMoves, 1, 1);
     for (int move = 0; move < 6; ++move) {

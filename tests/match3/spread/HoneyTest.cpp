@@ -89,6 +89,20 @@ TEST_F(HoneyTest, ALevelWithoutAHoneyGoalGrowsAllTheSame) {
     EXPECT_FALSE(honey_->goal().exists());
 }
 
+TEST_F(HoneyTest, OnAScreenOnlyItsHoneyGrowsAndAReplayResetsTheGoal) {
+    Goal("t_matchHoney", 2);
+    Start(".[Honey] . . . .[Honey]");
+    field().shownScreenCells = {Itr(3, 0), Itr(4, 0)};
+    for (int move = 0; move < 3; ++move) Move();
+    EXPECT_EQ(honey_->honeyItrs(), (std::vector<int>{Itr(0, 0), Itr(4, 0), Itr(3, 0), Itr(2, 0)}))
+        << "the honey of the screen left behind stays as it is";
+    EXPECT_EQ(honey_->goal().target(), 4);
+    view_->RemoveTile(Itr(2, 0), CellFlag::Honey);
+    honey_->ResetHoney();
+    EXPECT_EQ(honey_->honeyItrs().size(), 3u);
+    EXPECT_EQ(honey_->goal().target(), 3) << "the replay's goal is the honey on the board";
+}
+
 TEST_F(HoneyTest, TheCoverLeavesOutCellsNotInPlay) {
     Start(". .[Honey] .[Honey] .[Honey]");
     // The step script brings (3, 0) in later, and only (1, 0) and (2, 0) are on the shown screen.
