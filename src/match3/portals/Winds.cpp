@@ -9,6 +9,8 @@
 #include "match3/model/Field.h"
 #include "match3/model/Jewel.h"
 
+#include <glm/geometric.hpp>
+
 #include <algorithm>
 #include <memory>
 
@@ -20,6 +22,8 @@ using Match3::CellFlag;
 constexpr CellFlag kImmovable = CellFlag::Lock | CellFlag::Freeze | CellFlag::Jelly | CellFlag::Gift;
 constexpr float kLeanTime = 0.1f;
 constexpr float kSettleTime = 0.3f;
+/// Squared board units within which the marker has reached its point.
+constexpr float kArrivedSquared = 1e-8f;
 
 /// The screen direction of a fall, in board units.
 glm::vec3 WindVector(Match3::Wind wind) {
@@ -110,7 +114,9 @@ tartlet::Routine Winds::Passes() {
 
 void Winds::OnFrame() {
     if (!sprite || endGame) return;
-    if (object().localPosition() == endPos && sprite->activeSelf()) NextPos();
+    // A move's last step lands on its end up to rounding.
+    const glm::vec3 left = endPos - object().localPosition();
+    if (glm::dot(left, left) <= kArrivedSquared && sprite->activeSelf()) NextPos();
 }
 
 void Winds::NextPos() {
