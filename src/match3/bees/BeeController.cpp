@@ -163,7 +163,9 @@ void BeeController::ReFlyBee(Bee& bee, std::vector<MatchResult>& moves) {
     }
     FreeCell(bee);
     Fly(bee, target);
-    // TODO(hint): the hint's idle count starts again (Match3Hint::StopHint on this object).
+    // The hint on the board object starts its idle count again: the move it may show is gone. By
+    // name, so that a board without a hint needs none.
+    object().SendMessage("StopHint");
     // One more busy frame before the board rests again.
     if (Match3Logic* logic = Match3Logic::inst.get()) logic->AddAction<TimeJewelAction>(0.0f);
 }

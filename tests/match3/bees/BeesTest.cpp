@@ -19,6 +19,16 @@ constexpr const char* kManyMoves = R"(
     b b y b b y
 )";
 
+/// Hears the bees ask the hint to start its idle count again.
+class HintProbe : public tartlet::Component {
+public:
+    static void Describe(tartlet::Schema<HintProbe>& schema) { schema.Operation("StopHint", &HintProbe::StopHint); }
+    void StopHint() { ++stops; }
+    int stops = 0;
+};
+
+TARTLET_COMPONENT(HintProbe)
+
 class BeesTest : public BetweenMovesTest {
 protected:
     void Start(std::string_view board, int min, int max) {
@@ -47,11 +57,13 @@ TEST_F(BeesTest, WithOneMoveLeftNoBeeComes) {
 }
 
 TEST_F(BeesTest, ABeeSitsOnAMoveButNeverTheFirstAndBlocksIt) {
+    auto* hint = board_->AddComponent<HintProbe>();
     Start(kManyMoves, 2, 4);
     const std::vector<Match3::MatchResult> moves = logic_->SearchMatchAll();
     ASSERT_GE(moves.size(), 3u);
     Move();
     EXPECT_FALSE(bees_->beeList.empty()) << "below the minimum one bee comes for sure";
+    EXPECT_EQ(hint->stops, static_cast<int>(bees_->beeList.size())) << "the hint starts again as each bee settles";
     EXPECT_LE(bees_->beeList.size(), 4u);
     const std::vector<int> cells = BeeCells();
     EXPECT_EQ(CellsWithBees(), static_cast<int>(cells.size()));
