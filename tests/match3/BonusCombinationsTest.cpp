@@ -1,0 +1,112 @@
+// Two bonus pieces swapped: the areas their combined effect hits on a 7 x 7 board, and two Supers
+// that clear the board 0.9 s after the swap.
+#include "BonusFixture.h"
+
+namespace match3test {
+namespace {
+
+using Match3::BonusType;
+using Match3::Index;
+using Cells = std::set<std::pair<int, int>>;
+
+class BonusCombinationsTest : public BonusTest {};
+
+Cells Rows(std::initializer_list<int> rows, std::initializer_list<int> columns) {
+    Cells cells;
+    for (int k = 0; k < 7; ++k) {
+        for (int j : rows) cells.emplace(k, j);
+        for (int i : columns) cells.emplace(i, k);
+    }
+    return cells;
+}
+
+Cells Square(int i0, int j0, int size) {
+    Cells cells;
+    for (int i = i0; i < i0 + size; ++i) {
+        for (int j = j0; j < j0 + size; ++j) cells.emplace(i, j);
+    }
+    return cells;
+}
+
+TEST_F(BonusCombinationsTest, TheCombinedEffectHitsItsArea) {
+    // The piece of (2, 3) is dragged onto (3, 3), where the combined bonus fires. A spare bomb in
+    // a corner keeps a move on the board, so that it is not shuffled.
+    struct Case {
+        const char* first;
+        const char* second;
+        BonusType fired;
+        Cells area;
+    };
+    const Case cases[] = {
+        {"H", "V", BonusType::Cross, Rows({3}, {3})},
+        {"V", "V", BonusType::Cross, Rows({3}, {3})},
+        {"F", "H", BonusType::TwistBomb, Rows({2, 3, 4}, {2, 3, 4})},
+        {"F", "F", BonusType::DoubleBomb2, Square(1, 1, 5)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(fmt::format("{} + {}", c.first, c.second));
+        LoadBoard(Quilt(7, 7, {{2, 3, c.first}, {3, 3, c.second}, {6, 6, "B"}}));
+        bonuses_.clear();
+        release_->released.clear();
+        Drag(Index(2, 3), Index(3, 3));
+        Settle();
+        ASSERT_FALSE(bonuses_.empty());
+        EXPECT_EQ(bonuses_.front(), std::make_pair(Itr(3, 3), c.fired));
+        EXPECT_EQ(HitCells(), c.area);
+        EXPECT_EQ(moves_, 1);
+        moves_ = 0;
+    }
+}
+
+TEST_F(BonusCombinationsTest, TheCombinationsCountTheirBonuses) {
+    struct Case {
+        const char* first;
+        const char* second;
+        float lines, firstBombs, score;
+        int unpaid;  // hit cells that pay no 20: the piece still carrying the combined kind
+    };
+    // Cross 600; TwistBomb 600 with a line and a first bomb; two first bombs 600 and two.
+    const Case cases[] = {{"H", "V", 2, 0, 600, 0}, {"F", "V", 1, 1, 600, 0}, {"F", "F", 0, 2, 600, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(fmt::format("{} + {}", c.first, c.second));
+        LoadBoard(Quilt(7, 7, {{2, 3, c.first}, {3, 3, c.second}, {6, 6, "B"}}));
+        const float lines = Stat("UseLine"), bombs = Stat("UseFirstBomb"), score = Stat("t_score");
+        Drag(Index(2, 3), Index(3, 3));
+        Settle();
+        EXPECT_EQ(Stat("UseLine") - lines, c.lines);
+        EXPECT_EQ(Stat("UseFirstBomb") - bombs, c.firstBombs);
+        // 20 for every plain piece hit besides the fixed score; both pieces were made plain.
+        const float pieces = static_cast<float>(HitCells().size()) - static_cast<float>(c.unpaid);
+        EXPECT_EQ(Stat("t_score") - score, c.score + 20 * pieces);
+        release_->released.clear();
+    }
+}
+
+TEST_F(BonusCombinationsTest, TwoAirplanesFlyThreeTimes) {
+    LoadBoard(Quilt(7, 7, {{2, 3, "A"}, {3, 3, "A"}, {6, 6, "B"}}));
+    Drag(Index(2, 3), Index(3, 3));
+    Settle();
+    ASSERT_EQ(flights_.size(), 3u);
+    for (const Flight& flight : flights_) EXPECT_EQ(flight.from, Itr(3, 3));
+    // The 3 x 3 square is blasted before the flights.
+    for (const auto& cell : Square(2, 2, 3)) EXPECT_TRUE(HitCells().contains(cell));
+}
+
+TEST_F(BonusCombinationsTest, TwoSupersClearTheBoardAfterTheirFlight) {
+    LoadBoard(Quilt(7, 7, {{2, 3, "S"}, {3, 3, "S"}, {0, 0, "r^<"}}));
+    const float score = Stat("t_score");
+    Drag(Index(2, 3), Index(3, 3));
+    Step(13);  // the swap ends and the two Supers combine
+    Step(49);
+    EXPECT_FALSE(field().IsLock(Itr(0, 0))) << "0.82 s: the markers still fly";
+    Step(7);
+    EXPECT_TRUE(field().IsLock(Itr(0, 0))) << "0.93 s: every cell is hit";
+    EXPECT_FALSE(field().IsState(Itr(0, 0), Match3::CellFlag::WallUp)) << "and loses its walls";
+    Settle();
+    for (int itr = 0; itr < field().numCells(); ++itr) EXPECT_EQ(view_->GetJewel(itr), nullptr) << itr;
+    EXPECT_EQ(Stat("t_score") - score, 500 + 47 * 20) << "500 once, 20 for each plain piece";
+    EXPECT_EQ(Stat("UseSuper"), 2);
+}
+
+}  // namespace
+}  // namespace match3test
