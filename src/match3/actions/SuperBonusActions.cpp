@@ -6,7 +6,6 @@
 #include "core/fx/FxActions.h"
 #include "core/fx/FxFlights.h"
 #include "core/fx/FxTransform.h"
-#include "core/pool/Spawner.h"
 #include "core/sound/GameSounds.h"
 #include "core/stats/GameStatistic.h"
 #include "engine/core/Engine.h"
@@ -41,15 +40,11 @@ constexpr const char* kSuperMarker = "SuperBonusFx";
 constexpr const char* kAirplane = "Airplane";
 
 tartlet::Object* TakeTemplate(const std::string& name) {
-    Spawner* pool = Spawner::inst();
-    if (!pool || !pool->assets) return nullptr;
-    const TemplateName prefab = pool->assets->GetTemplate(name);
-    return prefab ? Spawner::Instantiate(prefab) : nullptr;
+    return Fx::FxManager::Create(name, nullptr);
 }
 
 bool HasTemplate(const std::string& name) {
-    Spawner* pool = Spawner::inst();
-    return pool && pool->assets && pool->assets->GetTemplate(name);
+    return Fx::FxManager::HasTemplate(name);
 }
 
 /// The Super piece leaves at the end of its effect, unless something else took it meanwhile.
