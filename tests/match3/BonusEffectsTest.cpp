@@ -169,5 +169,30 @@ TEST_F(BonusEffectsTest, TheDownItemsGoalOffersWhatLiesOnItsPath) {
     EXPECT_EQ(airplanes_->GetAllElem("t_downElem"), (std::vector<int>{Itr(0, 2), Itr(0, 3)}));
 }
 
+TEST_F(BonusEffectsTest, AFlashSweepRunsToTheFarEndOnly) {
+    // The line booster's sweep: from the cell towards the last column, 0.09 s a cell.
+    LoadBoard("r g b g r\nb y p y b");
+    logic_->StartRoutine(logic_->DestroyHorizontalLineFlash(Index(2, 0)));
+    EXPECT_EQ(HitCells(), (std::set<std::pair<int, int>>{{2, 0}}));
+    Step(5);
+    EXPECT_EQ(HitCells(), (std::set<std::pair<int, int>>{{2, 0}})) << "0.083 s";
+    Step(1);
+    EXPECT_EQ(HitCells(), (std::set<std::pair<int, int>>{{2, 0}, {3, 0}})) << "0.1 s";
+    Settle();
+    EXPECT_EQ(HitCells(), (std::set<std::pair<int, int>>{{2, 0}, {3, 0}, {4, 0}}));
+}
+
+TEST_F(BonusEffectsTest, NoAirplanePayloadOutlivesItsLevel) {
+    // Before, a payload that no airplane carried off fired in the next level or after a restart.
+    LoadBoard("r g b");
+    Match3::ApplyAirplaneBonusAction::bonustype = BonusType::HLine;
+    board_->SendMessage("Reset");
+    EXPECT_EQ(Match3::ApplyAirplaneBonusAction::bonustype, BonusType::None) << "a restart";
+    Match3::ApplyAirplaneBonusAction::bonustype = BonusType::VLine;
+    engine_->Destroy(board_);
+    Frames(1);
+    EXPECT_EQ(Match3::ApplyAirplaneBonusAction::bonustype, BonusType::None) << "leaving the level";
+}
+
 }  // namespace
 }  // namespace match3test

@@ -108,7 +108,8 @@ tartlet::Routine ApplySuperBonusAction::Run(Match3Logic& logic) {
         }
         co_await tartlet::Seconds(kTurnWait);
     }
-    field.SetType(itr, typeJewel);
+    // A Super taken away meanwhile leaves an empty cell, which must not read as a piece.
+    if (gf.GetJewel(itr)) field.SetType(itr, typeJewel);
     logic.ApplySuperBonus(typeJewel);
     RemoveSuper(logic, itr);
     isComplete = true;
@@ -173,10 +174,14 @@ tartlet::Routine ApplySuperAirplaneBonusAction::Run(Match3Logic& logic) {
     co_await tartlet::Seconds(kTurnWait);
 
     cells.push_back(anyItr);
-    field.SetType(itr, typeJewel);
+    // Only cells that still hold a piece take a type: an empty cell must not read as a piece.
+    auto retype = [&](int cell, int type) {
+        if (gf.GetJewel(cell)) field.SetType(cell, type);
+    };
+    retype(itr, typeJewel);
     if (bonusType == BonusType::FirstBomb) {
-        field.SetType(itr, 0);
-        field.SetType(anyItr, 0);
+        retype(itr, 0);
+        retype(anyItr, 0);
         for (int cell : cells) {
             const Index index = field.ItrToIndex(cell);
             Fx::FxManager::ShowBonusFx(gf, BonusType::FirstBomb, index);
