@@ -2,6 +2,8 @@
 // that clear the board 0.9 s after the swap.
 #include "BonusFixture.h"
 
+#include <fmt/ranges.h>
+
 namespace match3test {
 namespace {
 
@@ -106,6 +108,40 @@ TEST_F(BonusCombinationsTest, TwoSupersClearTheBoardAfterTheirFlight) {
     for (int itr = 0; itr < field().numCells(); ++itr) EXPECT_EQ(view_->GetJewel(itr), nullptr) << itr;
     EXPECT_EQ(Stat("t_score") - score, 500 + 47 * 20) << "500 once, 20 for each plain piece";
     EXPECT_EQ(Stat("UseSuper"), 2);
+}
+
+TEST_F(BonusCombinationsTest, ASuperSpreadsItsPartnersKindOverAColourNoGoalAsksFor) {
+    // Five red, four green. The Super is dragged onto the partner; 1.2 s after the swap the
+    // chosen colour's pieces carry the partner's kind, and 0.2 s later all of them fire.
+    const char* board = "S {} b y p\nr g r g r\ng r g r b";
+    struct Case {
+        const char* partner;
+        std::vector<std::string> goals;
+        int colour;              // the colour turned
+        std::set<int> madeInto;  // the piece types it became
+    };
+    const Case cases[] = {
+        {"H", {}, 0, {17, 18}},
+        {"H", {"t_matchElem0"}, 1, {17, 18}},  // red is a goal's colour: the largest other
+        {"F", {}, 0, {10}},
+        {"A", {}, 0, {16}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(fmt::format("S + {}, goals {}", c.partner, fmt::join(c.goals, " ")));
+        LoadBoard(fmt::format(fmt::runtime(board), c.partner));
+        std::vector<int> coloured;
+        field().GetIndexesByType(c.colour, coloured);
+        airplanes_->incompleteGoals = [&c] { return c.goals; };
+        Drag(Index(0, 0), Index(1, 0));
+        Step(13 + 72 + 6);
+        for (int itr : coloured) {
+            ASSERT_NE(view_->GetJewel(itr), nullptr);
+            EXPECT_TRUE(c.madeInto.contains(view_->GetJewel(itr)->type)) << itr;
+        }
+        Settle();
+        for (int itr : coloured) EXPECT_NE(field().GetType(itr), c.colour) << "fired: " << itr;
+        EXPECT_FALSE(logic_->HasSuperActionWithItr(Itr(1, 0)));
+    }
 }
 
 }  // namespace
