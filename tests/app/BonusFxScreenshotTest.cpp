@@ -3,6 +3,7 @@
 #include "OffscreenApp.h"
 #include "app/App.h"
 #include "board/GameField.h"
+#include "board/effects/FxManager.h"
 #include "engine/Log.h"
 #include "engine/core/Engine.h"
 #include "match3/Match3Readers.h"
@@ -40,12 +41,23 @@ TEST(BonusFxScreenshot, EveryBonusFiresOnTheBoard) {
                           {BonusType::TwistBomb, 0.2f},      {BonusType::Bomb, 0.1f},
                           {BonusType::DoubleBomb2, 0.12f},   {BonusType::Airplane, 0.45f},
                           {BonusType::DoubleAirplane, 0.5f}, {BonusType::Super, 0.6f}};
-    const Match3::Index centre(4, 4);
-    const int itr = view->field->IndexToItr(centre);
+    // A plain piece as near the middle of the board as there is.
+    auto plainCell = [&] {
+        for (const Match3::Index at : {Match3::Index(4, 4), Match3::Index(4, 3), Match3::Index(3, 4),
+                                       Match3::Index(5, 4), Match3::Index(4, 5)}) {
+            Jewel* piece = view->GetJewel(view->field->IndexToItr(at));
+            if (piece && !piece->isBonus() && Match3::Match3Constants::IsColor(piece->type)) {
+                return view->field->IndexToItr(at);
+            }
+        }
+        return view->field->IndexToItr(Match3::Index(4, 4));
+    };
+    int itr = 0;
     for (const Shot& shot : shots) {
         const std::string name(EnumNames<BonusType>::names[static_cast<std::size_t>(shot.kind)]);
         SCOPED_TRACE(name);
         settle();
+        itr = plainCell();
         ASSERT_TRUE(view->GetJewel(itr));
         logic->AddBonus(itr, shot.kind);
         app.Frames(2);
@@ -55,6 +67,12 @@ TEST(BonusFxScreenshot, EveryBonusFiresOnTheBoard) {
         ASSERT_TRUE(app->Screenshot(testing::OffscreenApp::Screenshots() / ("bonus-" + name + ".png")));
     }
     settle();
+    itr = plainCell();
+    // The hint's highlight over a bonus piece, 0.6 s after it was asked for.
+    logic->AddBonus(itr, BonusType::VLine);
+    Fx::FxManager::ShowBombHint(view->GetJewel(itr)->object().position());
+    app.Frames(36);
+    ASSERT_TRUE(app->Screenshot(testing::OffscreenApp::Screenshots() / "bonus-hint.png"));
     EXPECT_EQ(Log::FaultCount(), 0);
 }
 

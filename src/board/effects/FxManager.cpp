@@ -1,6 +1,7 @@
 #include "board/effects/FxManager.h"
 
 #include "board/GameField.h"
+#include "board/effects/BombHighlighter2.h"
 #include "board/effects/LinePS.h"
 #include "core/fx/EffectProc.h"
 #include "core/fx/FxActions.h"
@@ -110,6 +111,10 @@ tartlet::Object* FxManager::Create(std::string_view name, tartlet::Object* paren
 tartlet::SpriteRef FxManager::GetSprite(std::string_view name) {
     if (!current || !current->assets) return {};
     return current->assets->GetSprite(name);
+}
+
+void FxManager::ShowBombHint(glm::vec3 position) {
+    if (BombHighlighter2::inst) BombHighlighter2::inst->Show(position);
 }
 
 void FxManager::OnAddBonus(GameField& gf, int itr) {

@@ -48,6 +48,8 @@ public:
     /// A sprite of the director's table, or none.
     static tartlet::SpriteRef GetSprite(std::string_view name);
 
+    /// The hint over a bonus piece: the bomb highlight at the world position, when there is one.
+    static void ShowBombHint(glm::vec3 position);
     /// The marker of the piece's bonus kind, as a child of the piece.
     static void OnAddBonus(GameField& gf, int itr);
     /// The look of a bonus firing at a cell.
