@@ -144,5 +144,30 @@ TEST_F(BonusCombinationsTest, ASuperSpreadsItsPartnersKindOverAColourNoGoalAsksF
     }
 }
 
+TEST_F(BonusCombinationsTest, ASuperSwappedWithAColourLetsThePartnerMatchFirst) {
+    // The red swapped in lands in a run of three: at 1.2 s the run is an ordinary match (60 a
+    // piece), then the last red is hit by the Super (20) and the Super goes.
+    LoadBoard("S r g\nr b p\nr g b\nb p r");
+    const float score = Stat("t_score");
+    Drag(Index(0, 0), Index(1, 0));
+    Step(13 + 66);
+    EXPECT_EQ(Board(), Canonical("r S g\nr b p\nr g b\nb p r")) << "1.1 s: nothing yet";
+    Settle();
+    EXPECT_EQ(Stat("t_score") - score, 500 + 3 * 60 + 20);
+    EXPECT_EQ(Stat("MatchElem0"), 4);
+    for (int itr : {Itr(0, 0), Itr(1, 0), Itr(2, 3)}) EXPECT_NE(field().GetType(itr), 0) << itr;
+}
+
+TEST_F(BonusCombinationsTest, ASuperSwappedWithARidingKindTurnsTheColourIntoIt) {
+    // Every red becomes a Cross piece, and each of the four fires its two sweeps.
+    LoadBoard("S r[Cross] g\ng r b\nr y r");
+    Drag(Index(0, 0), Index(1, 0));
+    Settle();
+    const auto crosses = std::count_if(bonuses_.begin(), bonuses_.end(),
+                                       [](const auto& bonus) { return bonus.second == BonusType::Cross; });
+    EXPECT_EQ(crosses, 4);
+    EXPECT_EQ(Stat("UseLine"), 8);
+}
+
 }  // namespace
 }  // namespace match3test
