@@ -82,6 +82,10 @@ ApplySuperBonusAction::ApplySuperBonusAction(Match3Logic& logic, int itr, int ty
 }
 
 tartlet::Routine ApplySuperBonusAction::Run(Match3Logic& logic) {
+    if (!logic.gf || !logic.field) {
+        isComplete = true;
+        co_return;
+    }
     GameField& gf = *logic.gf;
     Field& field = *logic.field;
     const glm::vec3 from = logic.PiecePoint(itr);
@@ -144,6 +148,10 @@ std::vector<int> ApplySuperAirplaneBonusAction::ChooseCells(Match3Logic& logic) 
 }
 
 tartlet::Routine ApplySuperAirplaneBonusAction::Run(Match3Logic& logic) {
+    if (!logic.gf || !logic.field) {
+        isComplete = true;
+        co_return;
+    }
     GameField& gf = *logic.gf;
     Field& field = *logic.field;
     const glm::vec3 from = logic.PiecePoint(itr);
@@ -202,6 +210,10 @@ ApplyDoubleSuperBonusAction::ApplyDoubleSuperBonusAction(Match3Logic& logic, int
 }
 
 tartlet::Routine ApplyDoubleSuperBonusAction::Run(Match3Logic& logic) {
+    if (!logic.gf || !logic.field) {
+        isComplete = true;
+        co_return;
+    }
     GameField& gf = *logic.gf;
     Field& field = *logic.field;
     logic.SendScore(kEffectScore, superItr);
@@ -230,6 +242,10 @@ ApplyAirplaneBonusAction::ApplyAirplaneBonusAction(Match3Logic& logic, int itrSt
 }
 
 tartlet::Routine ApplyAirplaneBonusAction::Run(Match3Logic& logic) {
+    if (!logic.gf || !logic.field) {
+        isComplete = true;
+        co_return;
+    }
     logic.SendScore(kEffectScore, itrStart);
     const glm::vec3 start = logic.PiecePoint(itrStart);
     const glm::vec3 end = logic.gf->IndexToGlobalPoint(logic.field->ItrToIndex(itrEnd));
