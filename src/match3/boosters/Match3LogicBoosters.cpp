@@ -77,10 +77,10 @@ bool Match3Logic::UseCross(Index index, int itr) {
     }
     const BonusType kind = piece->bonusType;
     if (field->CanMatchCell(index) && IsColor(piece->type) && kind == BonusType::None) {
-        AddAction<ApplySuperBonusAction>(itr, piece->type, kind, Index::None());
+        AddAction<ApplySuperBonusAction>(*this, itr, piece->type, kind, Index::None());
     } else if (kind == BonusType::Airplane || kind == BonusType::FirstBomb || kind == BonusType::HLine ||
                kind == BonusType::VLine) {
-        AddAction<ApplySuperAirplaneBonusAction>(itr, itr, piece->type, kind);
+        AddAction<ApplySuperAirplaneBonusAction>(*this, itr, itr, piece->type, kind);
     } else if (kind == BonusType::Super) {
         // The two-Supers treatment on the one cell.
         GameStatistic::SendVar(StatID::UseSuper, 1);
@@ -88,7 +88,7 @@ bool Match3Logic::UseCross(Index index, int itr) {
         field->SetLock(itr, true);
         PlayDestroyEffect(*piece);
         AddAction<DestroyJewelAction>(kDestroyTime, itr, &piece->object());
-        AddAction<ApplyDoubleSuperBonusAction>(itr);
+        AddAction<ApplyDoubleSuperBonusAction>(*this, itr);
         Tell(tartlet::TutorialEvent::UseQuenburyBonus);
         SpendPicked();
         OnMatchJewel(itr, MatchType::Bonus, false, false);

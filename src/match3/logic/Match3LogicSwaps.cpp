@@ -161,11 +161,11 @@ bool Match3Logic::CheckSwapSuperBonus(int itr1, int itr2) {
     const Index first = field->ItrToIndex(itr1);
     const Index second = field->ItrToIndex(itr2);
     if (super1 && IsColourOrGarbage(*p.j2)) {
-        AddAction<ApplySuperBonusAction>(itr1, p.j2->type, p.j2->bonusType, second);
+        AddAction<ApplySuperBonusAction>(*this, itr1, p.j2->type, p.j2->bonusType, second);
         return true;
     }
     if (super2 && IsColourOrGarbage(*p.j1)) {
-        AddAction<ApplySuperBonusAction>(itr2, p.j1->type, p.j1->bonusType, first);
+        AddAction<ApplySuperBonusAction>(*this, itr2, p.j1->type, p.j1->bonusType, first);
         return true;
     }
     // A Super with a line, an airplane or a first bomb turns one colour into that kind.
@@ -173,11 +173,11 @@ bool Match3Logic::CheckSwapSuperBonus(int itr1, int itr2) {
         return kind == BonusType::Airplane || IsLine(kind) || kind == BonusType::FirstBomb;
     };
     if (super1 && spreads(p.j2->bonusType)) {
-        AddAction<ApplySuperAirplaneBonusAction>(itr1, itr2, p.j2->type, p.j2->bonusType);
+        AddAction<ApplySuperAirplaneBonusAction>(*this, itr1, itr2, p.j2->type, p.j2->bonusType);
         return true;
     }
     if (super2 && spreads(p.j1->bonusType)) {
-        AddAction<ApplySuperAirplaneBonusAction>(itr2, itr1, p.j1->type, p.j1->bonusType);
+        AddAction<ApplySuperAirplaneBonusAction>(*this, itr2, itr1, p.j1->type, p.j1->bonusType);
         return true;
     }
     if (!super1 || !super2) return false;
@@ -191,7 +191,7 @@ bool Match3Logic::CheckSwapSuperBonus(int itr1, int itr2) {
         PlayDestroyEffect(*piece);
         AddAction<DestroyJewelAction>(kDestroyTime, itr, &piece->object());
     }
-    AddAction<ApplyDoubleSuperBonusAction>(itr2);
+    AddAction<ApplyDoubleSuperBonusAction>(*this, itr2);
     return true;
 }
 
