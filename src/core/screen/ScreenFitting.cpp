@@ -3,8 +3,8 @@
 #include "core/AppScoped.h"
 #include "core/screen/CameraExtensions.h"
 #include "engine/Log.h"
-#include "engine/data/Readers.h"
 #include "engine/core/Engine.h"
+#include "engine/data/Readers.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Rect.h"
 
