@@ -14,6 +14,8 @@ void UINoInternetPanel::Describe(Schema<UINoInternetPanel>& schema) {
 void UINoInternetPanel::OnCreated() {
     UIBasePanel::OnCreated();
     if (!inst_) inst_ = this;
+    // Active in the data so that it publishes itself; hidden until a download fails.
+    object().SetActive(false);
 }
 
 void UINoInternetPanel::CheckAndShow() {
