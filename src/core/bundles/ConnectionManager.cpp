@@ -50,7 +50,14 @@ void ConnectionManager::Describe(Schema<ConnectionManager>& schema) {
 }
 
 ConnectionManager* ConnectionManager::inst() {
-    if (!inst_ && Engine::hasCurrent()) inst_ = Engine::current().FindObjectOfType<ConnectionManager>(true);
+    if (inst_ || !Engine::hasCurrent()) return inst_.get();
+    // Not a copy whose object is on its way out (a second app-wide root of a reloaded start-up).
+    for (ConnectionManager* found : Engine::current().FindObjectsOfType<ConnectionManager>(true)) {
+        if (!found->object().isDestroying() && !found->isDestroying()) {
+            inst_ = found;
+            break;
+        }
+    }
     return inst_.get();
 }
 

@@ -32,8 +32,8 @@ void UIPopupQuestion::SecondClicked() {
 }
 
 void UIPopupQuestion::OnHide() {
-    // A hide that no button asked for is a dismissal.
-    Answered(PopupButton::Second);
+    // A hide that no button asked for is a dismissal; the panel is already on its way out.
+    if (Answer answer = std::exchange(answer_, {})) answer(PopupButton::Second);
 }
 
 void UIPopupQuestion::Answered(PopupButton button) {
