@@ -5,6 +5,7 @@
 #include "core/panels/UIMessagePanel.h"
 #include "core/panels/UIMsgPanel.h"
 #include "core/panels/UINoInternetPanel.h"
+#include "core/panels/UIPopupQuestion.h"
 #include "engine/ui/Text.h"
 #include "platform/Settings.h"
 #include "platform/WebClient.h"
@@ -109,6 +110,21 @@ TEST_F(NoticePanels, ASecondOfflineCheckReplacesTheFirst) {
     Step(3);
     EXPECT_TRUE(Active("NoNet"));
     EXPECT_FALSE(Active("Help"));
+}
+
+TEST_F(NoticePanels, TheDrawnQuestionAnswersOnceAndADismissalIsTheSecondButton) {
+    Load("Start", "objects:\n  - {name: Ask, active: false, UIPopupQuestion: {needBack: true}}\n");
+    auto* question = Find("Ask")->GetComponent<UIPopupQuestion>();
+    std::vector<PopupButton> answers;
+    const auto record = [&answers](PopupButton button) { answers.push_back(button); };
+    question->Show(PopupRequest{"T", "Text", "Page", "Agree"}, record);
+    question->FirstClicked();
+    question->FirstClicked();
+    EXPECT_FALSE(Active("Ask"));
+    question->Show(PopupRequest{"T", "Text", "Page", "Agree"}, record);
+    question->Hide();  // the back key
+    question->SecondClicked();
+    EXPECT_EQ(answers, (std::vector<PopupButton>{PopupButton::First, PopupButton::Second}));
 }
 
 }  // namespace
