@@ -16,6 +16,9 @@
 #include "match3/model/CellExstensions.h"
 #include "match3/model/Field.h"
 #include "match3/model/Jewel.h"
+#include "match3/obstacles/ObstacleBuild.h"
+#include "match3/spawns/JewelDownLogic.h"
+#include "match3/spawns/SpecialController.h"
 
 #include <charconv>
 #include <cstdint>
@@ -149,7 +152,7 @@ void GameField::LoadLevel() {
         SetDefaultField();
         return;
     }
-    // TODO(board view): the level's colour chances and its factories.
+    // TODO(board view): the level's colour chances.
     field->Init(data.rows, data.cols);
     InitArrays();
 
@@ -179,8 +182,11 @@ void GameField::LoadLevel() {
     }
     MakeDefaultEnterPoints(data.enterPoints.find("True") != std::string::npos && !lists.enterPoints.empty());
     MakeCellBackgrounds();
-    // TODO(board view): cherries, toasters, jelly, apple boxes, the first fill, bees, scripted steps,
-    // start boosters, special pieces, down items, syrup and portal rules, winds and true portals.
+    // TODO(board view): cherries, jelly, the first fill, bees, scripted steps, start boosters, syrup
+    // and portal rules, winds and true portals.
+    Match3::BuildObstacles(*this, {level->GetRequirementNeed(Match3::JewelDownLogic::kGoal), level->jd.min, level->jd.max,
+                                   level->jd.num, level->GetRequirementNeed(Match3::SpecialController::kGoal),
+                                   level->special.chance, level->special.indexes});
     if (m3Logic) {
         m3Logic->CheckFallAll();
         Shrink();

@@ -1,0 +1,41 @@
+#pragma once
+// The looks that the obstacle rules start, kept apart from the rules: the destruction effect of a
+// layer (a pooled copy of the template named like the layer plus "Fx", for 3 s), and the world
+// points where the last obstacle and the last apple went, from which the goal icons fly.
+//
+// TODO(effects): these belong with the board effects director once it exists; until then the
+// obstacle rules, the basket run and the growing spread call them here.
+
+#include "match3/Match3Types.h"
+
+#include <glm/vec3.hpp>
+
+namespace tartlet {
+class Component;
+class Object;
+}  // namespace tartlet
+
+namespace Match3 {
+
+struct ObstacleFx {
+    /// Seconds a layer's destruction effect runs before it goes back to the pool.
+    static constexpr float kTileFxSeconds = 3.0f;
+
+    /// The point of the last removed honey, brick, jelly, cat, cookie, nut or down item.
+    static inline glm::vec3 lastDestroyPos{0};
+    /// The point of the last apple taken from a box.
+    static inline glm::vec3 appleDestroyPos{0};
+
+    /// The layer's "Fx" template at a world point and scale, on `host`'s time; nothing when the
+    /// pool has no such template.
+    static void DestroyTile(tartlet::Component& host, CellFlag layer, glm::vec3 position, glm::vec3 scale);
+    /// The same at a tile object's world point and scale.
+    static void DestroyTile(tartlet::Component& host, const tartlet::Object& tile, CellFlag layer);
+    /// A pooled copy of the named template under `parent` (none: the scene root), or none when
+    /// the pool has no such template; nothing is logged.
+    static tartlet::Object* TakeNamed(std::string_view name, tartlet::Object* parent = nullptr);
+    /// A copy of the named template, not from the pool's free list; none without it.
+    static tartlet::Object* MakeNamed(std::string_view name, tartlet::Object* parent = nullptr);
+};
+
+}  // namespace Match3
