@@ -184,9 +184,10 @@ void GameField::LoadLevel() {
     MakeCellBackgrounds();
     // TODO(board view): cherries, jelly, the first fill, bees, scripted steps, start boosters, syrup
     // and portal rules, winds and true portals.
-    Match3::BuildObstacles(*this, {level->GetRequirementNeed(Match3::JewelDownLogic::kGoal), level->jd.min, level->jd.max,
-                                   level->jd.num, level->GetRequirementNeed(Match3::SpecialController::kGoal),
-                                   level->special.chance, level->special.indexes});
+    Match3::BuildObstacles(
+        *this,
+        {level->GetRequirementNeed(Match3::JewelDownLogic::kGoal), level->jd.min, level->jd.max, level->jd.num,
+         level->GetRequirementNeed(Match3::SpecialController::kGoal), level->special.chance, level->special.indexes});
     if (m3Logic) {
         m3Logic->CheckFallAll();
         Shrink();

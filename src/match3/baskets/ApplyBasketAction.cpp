@@ -50,10 +50,11 @@ tartlet::Routine Run(tartlet::Ref<Match3Logic> logic, std::shared_ptr<ApplyBaske
         const glm::vec3 point = gf.IndexToGlobalPoint(gf.field->ItrToIndex(itr));
         if (mover) {
             Fx::EffectProc& runner = RunnerOf(*mover);
-            std::shared_ptr<Fx::FxMove> move = first ? std::make_shared<Fx::FxMove>(mover.get(), ApplyBasketAction::kStepSeconds)
-                                                     : std::make_shared<Fx::FxMoveTo>(mover.get(), ApplyBasketAction::kStepSeconds);
+            std::shared_ptr<Fx::FxMove> move =
+                first ? std::make_shared<Fx::FxMove>(mover.get(), ApplyBasketAction::kStepSeconds)
+                      : std::make_shared<Fx::FxMoveTo>(mover.get(), ApplyBasketAction::kStepSeconds);
             move->from = first && gf.field->IsValidItr(basket) ? gf.IndexToGlobalPoint(gf.field->ItrToIndex(basket))
-                                                              : mover->position();
+                                                               : mover->position();
             move->to = point;
             runner.AddEffect(move);
             runner.UpdateEffects(0);

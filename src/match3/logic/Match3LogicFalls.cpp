@@ -9,11 +9,11 @@
 #include "engine/core/Engine.h"
 #include "match3/actions/FallJewelsAction.h"
 #include "match3/actions/JewelAction.h"
+#include "match3/level/Level.h"
 #include "match3/model/CellExstensions.h"
 #include "match3/model/Field.h"
 #include "match3/model/Jewel.h"
 #include "match3/portals/TruePortalController.h"
-#include "match3/level/Level.h"
 #include "match3/spawns/FactoryController.h"
 #include "match3/spawns/JewelDownLogic.h"
 

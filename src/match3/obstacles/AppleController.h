@@ -30,8 +30,9 @@ public:
     std::vector<int> itrApples;
 
 protected:
+    // Whole when created and when the pool hands it out again ("Reset"); not again when it first
+    // starts, which would undo a hit taken in the frame the box was laid.
     void OnCreated() override;
-    void OnStarted() override { _curHP = maxHP; }
 
 private:
     int _curHP = 1;

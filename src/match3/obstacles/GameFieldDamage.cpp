@@ -148,8 +148,8 @@ void DamageNeighbour(GameField& gf, int hitType, int itr, MatchType matchType, b
         return CellFlag::None;
     };
     if (bonus && destroyNeighboursAdditional) {
-        const CellFlag grade = firstOf({CellFlag::Brick3, CellFlag::Brick2, CellFlag::Brick, CellFlag::Jelly3,
-                                        CellFlag::Jelly2, CellFlag::Jelly});
+        const CellFlag grade = firstOf(
+            {CellFlag::Brick3, CellFlag::Brick2, CellFlag::Brick, CellFlag::Jelly3, CellFlag::Jelly2, CellFlag::Jelly});
         if (grade != CellFlag::None) {
             gf.OnDestroyTile(itr, grade, false, false);
             return;
@@ -187,7 +187,8 @@ void DamageNeighbour(GameField& gf, int hitType, int itr, MatchType matchType, b
     for (CellFlag brick : {CellFlag::Brick3, CellFlag::Brick2, CellFlag::Brick}) {
         if (!field->IsState(itr, brick)) continue;
         if (bonus) return;  // bricks beside a bonus hit stay
-        if (brick == CellFlag::Brick) Match3::ObstacleFx::lastDestroyPos = gf.IndexToGlobalPoint(field->ItrToIndex(itr));
+        if (brick == CellFlag::Brick)
+            Match3::ObstacleFx::lastDestroyPos = gf.IndexToGlobalPoint(field->ItrToIndex(itr));
         gf.OnDestroyTile(itr, brick, false, false);
         return;
     }
@@ -418,7 +419,8 @@ int GameField::GetRandomItr(int filterType) {
 
 bool GameField::CanUseCellForSpread(int itr, int filterType) {
     const Jewel* piece = GetJewel(itr);
-    if (!piece || piece->type == filterType || piece->isActiveBomb || piece->isBonus() || piece->isDestroy) return false;
+    if (!piece || piece->type == filterType || piece->isActiveBomb || piece->isBonus() || piece->isDestroy)
+        return false;
     if (field->IsState(itr, CellFlag::Hidden) || field->IsLock(itr)) return false;
     return field->CanUseCell(itr);
 }

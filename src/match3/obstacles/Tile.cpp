@@ -33,4 +33,4 @@ void Tile::Reset() {
 
 }  // namespace Match3
 
-TARTLET_COMPONENT_NAMED(Match3::Tile, "Match3::Tile")
+TARTLET_COMPONENT_NAMED(Match3::Tile, "Tile")

@@ -13,7 +13,7 @@ void TosterItem::OnStarted() {
     animClip = object().GetComponent<tartlet::Animator>();
 }
 
-void TosterItem::PlayQeue(std::string_view name) {
+void TosterItem::PlayQeue(std::string name) {
     // Taken here as well: a toaster hit in the frame it was made has not started yet.
     if (!animClip) animClip = object().GetComponent<tartlet::Animator>();
     if (animClip) animClip->CrossFade(name, 0);

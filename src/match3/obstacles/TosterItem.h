@@ -4,7 +4,7 @@
 
 #include "engine/core/Component.h"
 
-#include <string_view>
+#include <string>
 
 namespace tartlet {
 class Animator;
@@ -15,7 +15,7 @@ public:
     static void Describe(tartlet::Schema<TosterItem>& schema);
 
     /// Cross-fades to the state at once; nothing without an animator.
-    void PlayQeue(std::string_view name);
+    void PlayQeue(std::string name);
     void OnComplite() {}
 
     tartlet::Ref<tartlet::Animator> animClip;

@@ -44,8 +44,8 @@ bool FactoryController::IsSpawnItem(int itr, int& type) {
     if (engine().random().Range(0, kChanceRange) >= factory->chance) return false;
     const FactoryData::FactoryLevelData* row = factoryData ? factoryData->Row(factory->type) : nullptr;
     if (!row || row->jewelType.empty()) return false;
-    type = row->jewelType[static_cast<std::size_t>(
-        engine().random().Range(0, static_cast<int>(row->jewelType.size())))];
+    type =
+        row->jewelType[static_cast<std::size_t>(engine().random().Range(0, static_cast<int>(row->jewelType.size())))];
     return true;
 }
 

@@ -69,4 +69,4 @@ void SpecialController::Mark(Jewel& piece) {
 
 }  // namespace Match3
 
-TARTLET_COMPONENT_NAMED(Match3::SpecialController, "Match3::SpecialController")
+TARTLET_COMPONENT_NAMED(Match3::SpecialController, "SpecialController")
