@@ -16,6 +16,11 @@ namespace {
 constexpr int kChanceRange = 100;
 }  // namespace
 
+void FactoryController::OnCreated() {
+    inst = this;
+    if (!factoryData) factoryData = object().GetComponent<FactoryData>();
+}
+
 void FactoryController::GetAllFactories() {
     allFactories.clear();
     LevelManager::LevelData* level = LevelManager::inst ? LevelManager::inst->selectLevelData() : nullptr;

@@ -34,11 +34,11 @@ public:
     void RemoveFactory(int itr);
     void ClearAllFactory();
 
-    tartlet::Ref<FactoryData> factoryData;
+    tartlet::Ref<FactoryData> factoryData;  // the one on the same object when not set
     std::vector<LevelManager::Factory> allFactories;
 
 protected:
-    void OnCreated() override { inst = this; }
+    void OnCreated() override;
 
 private:
     const LevelManager::Factory* First(int itr) const;
