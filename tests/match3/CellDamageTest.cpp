@@ -5,6 +5,7 @@
 
 #include "match3/obstacles/AppleController.h"
 #include "match3/obstacles/Tile.h"
+#include "match3/spawns/SpecialController.h"
 
 #include <algorithm>
 
@@ -14,6 +15,7 @@ namespace {
 using Match3::BonusType;
 using Match3::CellFlag;
 using Match3::MatchType;
+using C = Match3::Match3Constants;
 
 class CellDamageTest : public ObstaclesTest {
 protected:
@@ -166,9 +168,36 @@ TEST_F(CellDamageTest, CatsYieldAGradeABonusAndCountAtTheEnd) {
     EXPECT_EQ(Stat("MatchCats"), 1);
 }
 
+TEST_F(CellDamageTest, NutsYieldToBonusHitsAndCookiesToAnyHitAStageAtATime) {
+    LoadObstacles("r C g\nb N y");
+    view_->ReplaceType(Itr(1, 1), C::NUT3);
+    Hit(0, 1);  // a match beside the nut
+    EXPECT_EQ(field().GetType(Itr(1, 1)), C::NUT3) << "a nut ignores matches";
+    for (int stage : {C::NUT2, C::NUT1}) {
+        Hit(1, 1, MatchType::Bonus);
+        EXPECT_EQ(field().GetType(Itr(1, 1)), stage);
+    }
+    Hit(1, 1, MatchType::Bonus);
+    EXPECT_EQ(Stat("MatchJewelNut"), 1);
+    EXPECT_EQ(field().GetType(Itr(1, 1)), C::FIRST_JEWEL_COOKIE) << "the nut went and the cookie fell in";
+
+    LoadObstacles("r C g");
+    Hit(0, 0);
+    EXPECT_EQ(field().GetType(Itr(1, 0)), C::NEXT_JEWEL_COOKIE);
+    Hit(2, 0);
+    EXPECT_EQ(field().GetType(Itr(1, 0)), -1);
+    EXPECT_EQ(Stat("MatchCookie"), 1);
+}
+
 TEST_F(CellDamageTest, AGrowingObstacleSpreadsItsColourAfterItsBonusHits) {
     // Red, green and blue pieces; the obstacle spreads yellow (colour 3) to three of them.
-    LoadObstacles("r .[GrowingByBomb] g b\nb g r g\ng r b r");
+    auto* special = board_->AddComponent<Match3::SpecialController>();
+    Match3::ObstacleLevel rarely;
+    rarely.specialChance = 100;  // no new piece becomes special during the test
+    LoadObstacles("r .[GrowingByBomb] g b\nb g r g\ng r b r", rarely);
+    for (int itr = 0; itr < field().numCells(); ++itr) {
+        if (Jewel* piece = view_->GetJewel(itr)) piece->isSpecial = true;
+    }
     const int growing = Itr(1, 0);
     view_->OnMatchJewel(growing, MatchType::Normal, false, false, false);
     EXPECT_TRUE(Has(1, 0, CellFlag::GrowingByBomb)) << "matches leave it";
@@ -187,6 +216,7 @@ TEST_F(CellDamageTest, AGrowingObstacleSpreadsItsColourAfterItsBonusHits) {
     field().GetIndexesByType(3, yellow);
     EXPECT_EQ(static_cast<float>(yellow.size()) + Stat("MatchElem3"), 3)
         << "three pieces turned (a match may take them)";
+    EXPECT_EQ(special->numSpawnSpecial, 3) << "the special pieces it turned go back to the quota";
 }
 
 }  // namespace

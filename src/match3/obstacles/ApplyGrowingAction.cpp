@@ -12,6 +12,7 @@
 #include "match3/model/Jewel.h"
 #include "match3/obstacles/GrowingController.h"
 #include "match3/obstacles/ObstacleFx.h"
+#include "match3/spawns/SpecialController.h"
 
 #include <memory>
 #include <vector>
@@ -70,6 +71,11 @@ tartlet::Routine Spread(tartlet::Ref<Match3Logic> logic, std::shared_ptr<ApplyGr
     if (!logic) co_return;
 
     for (int target : targets) {
+        // A special piece turned into the spread colour leaves unmatched: the quota gets it back.
+        const Jewel* old = gf.GetJewel(target);
+        if (old && old->isSpecial) {
+            if (SpecialController* special = SpecialController::Find(gf)) special->ReturnSpecial();
+        }
         gf.RemoveJewel(target);
         if (Jewel* piece = gf.AddJewel(target, spawnType)) Pop(*piece);
     }
