@@ -28,11 +28,6 @@ constexpr float kCollectEndScale = 0.1f;
 constexpr float kCollectLift = 0.05f;
 constexpr float kCollectScatter = 0.1f;
 
-Fx::EffectProc& RunnerOf(tartlet::Object& obj) {
-    Fx::EffectProc* runner = obj.GetComponent<Fx::EffectProc>();
-    return runner ? *runner : *obj.AddComponent<Fx::EffectProc>();
-}
-
 void PlaySound(const char* name) {
     if (Sounds* sounds = Sounds::inst()) sounds->Play(name);
 }
@@ -49,7 +44,7 @@ tartlet::Routine Run(tartlet::Ref<Match3Logic> logic, std::shared_ptr<ApplyBaske
     for (int itr : path) {
         const glm::vec3 point = gf.IndexToGlobalPoint(gf.field->ItrToIndex(itr));
         if (mover) {
-            Fx::EffectProc& runner = RunnerOf(*mover);
+            Fx::EffectProc& runner = ObstacleFx::Runner(*mover);
             std::shared_ptr<Fx::FxMove> move =
                 first ? std::make_shared<Fx::FxMove>(mover.get(), ApplyBasketAction::kStepSeconds)
                       : std::make_shared<Fx::FxMoveTo>(mover.get(), ApplyBasketAction::kStepSeconds);
@@ -96,7 +91,7 @@ void ApplyBasketAction::MovePart(std::string_view templateName, glm::vec3 startP
     if (!part) return;
     tartlet::Random& random = part->engine().random();
     const float t = timeFx / 3;
-    Fx::EffectProc& runner = RunnerOf(*part);
+    Fx::EffectProc& runner = ObstacleFx::Runner(*part);
     auto shrink = std::make_shared<Fx::FxScaleTo>(part, t);
     shrink->to = glm::vec3(kCollectScale);
     shrink->isNext = true;

@@ -25,15 +25,10 @@ constexpr const char* kWaitAsset = "GrowingWaitFx";
 constexpr float kPopScale = 1.5f;
 constexpr float kArcLift = 1.0f;  // board units above the middle of the flight
 
-Fx::EffectProc& RunnerOf(tartlet::Object& obj) {
-    Fx::EffectProc* runner = obj.GetComponent<Fx::EffectProc>();
-    return runner ? *runner : *obj.AddComponent<Fx::EffectProc>();
-}
-
 void Pop(Jewel& piece) {
     tartlet::Object& obj = piece.object();
     obj.localScale(glm::vec3(0));
-    Fx::EffectProc& runner = RunnerOf(obj);
+    Fx::EffectProc& runner = ObstacleFx::Runner(obj);
     auto grow = std::make_shared<Fx::FxScale>(&obj, ApplyGrowingAction::kPopSeconds / 2);
     grow->from = glm::vec3(0);
     grow->to = glm::vec3(kPopScale, kPopScale, 0);
@@ -99,7 +94,7 @@ void ApplyGrowingAction::Start(Match3Logic& logic, int itrFrom, GrowingControlle
 void ApplyGrowingAction::MovePart(std::string_view templateName, glm::vec3 startPos, glm::vec3 endPos, float timeFx) {
     tartlet::Object* part = ObstacleFx::MakeNamed(templateName);
     if (!part) return;
-    Fx::EffectProc& runner = RunnerOf(*part);
+    Fx::EffectProc& runner = ObstacleFx::Runner(*part);
     auto fly = std::make_shared<Fx::FxMoveSpline>(part, timeFx);
     fly->points = {startPos, (startPos + endPos) / 2.0f + glm::vec3(0, kArcLift, 0), endPos};
     runner.AddEffect(fly);

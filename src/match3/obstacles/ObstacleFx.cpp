@@ -1,9 +1,12 @@
 #include "match3/obstacles/ObstacleFx.h"
 
+#include "core/fx/EffectProc.h"
+#include "core/fx/FxTransform.h"
 #include "core/pool/Spawner.h"
 #include "engine/core/Component.h"
 #include "engine/core/Engine.h"
 
+#include <memory>
 #include <string>
 
 namespace Match3 {
@@ -30,6 +33,19 @@ tartlet::Object* ObstacleFx::MakeNamed(std::string_view name, tartlet::Object* p
     if (!PoolHas(name)) return nullptr;
     const TemplateName prefab = Spawner::inst()->assets->GetTemplate(name);
     return Spawner::inst()->engine().Instantiate(prefab.name, parent);
+}
+
+Fx::EffectProc& ObstacleFx::Runner(tartlet::Object& obj) {
+    Fx::EffectProc* runner = obj.GetComponent<Fx::EffectProc>();
+    return runner ? *runner : *obj.AddComponent<Fx::EffectProc>();
+}
+
+void ObstacleFx::ShrinkAway(tartlet::Object& piece, float seconds) {
+    Fx::EffectProc& runner = Runner(piece);
+    runner.DoneEffects();
+    auto shrink = std::make_shared<Fx::FxScaleTo>(&piece, seconds);
+    shrink->to = glm::vec3(0);
+    runner.AddEffect(shrink);
 }
 
 void ObstacleFx::DestroyTile(tartlet::Component& host, CellFlag layer, glm::vec3 position, glm::vec3 scale) {

@@ -10,10 +10,15 @@
 
 #include <glm/vec3.hpp>
 
+#include <string_view>
+
 namespace tartlet {
 class Component;
 class Object;
 }  // namespace tartlet
+namespace Fx {
+class EffectProc;
+}
 
 namespace Match3 {
 
@@ -36,6 +41,10 @@ struct ObstacleFx {
     static tartlet::Object* TakeNamed(std::string_view name, tartlet::Object* parent = nullptr);
     /// A copy of the named template, not from the pool's free list; none without it.
     static tartlet::Object* MakeNamed(std::string_view name, tartlet::Object* parent = nullptr);
+    /// The object's effect runner, added when it has none.
+    static Fx::EffectProc& Runner(tartlet::Object& obj);
+    /// The removal look of a down item: its running effects finish, then it shrinks to nothing.
+    static void ShrinkAway(tartlet::Object& piece, float seconds);
 };
 
 }  // namespace Match3

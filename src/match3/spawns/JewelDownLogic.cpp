@@ -90,7 +90,7 @@ bool JewelDownLogic::CheckDown(Index index) {
     gf->field->SetLock(itr, true);
     piece->isDestroy = true;
     ObstacleFx::lastDestroyPos = piece->object().position();
-    // TODO(effects): the item shrinks to nothing in 0.2 s (Fx::FxManager::DestroyJewelDown).
+    ObstacleFx::ShrinkAway(piece->object(), Match3Logic::kDestroyTime);
     if (gf->m3Logic) {
         gf->m3Logic->AddAction<DestroyJewelAction>(Match3Logic::kDestroyTime, itr, &piece->object());
     }
