@@ -168,6 +168,17 @@ TEST_F(CellDamageTest, CatsYieldAGradeABonusAndCountAtTheEnd) {
     EXPECT_EQ(Stat("MatchCats"), 1);
 }
 
+TEST_F(CellDamageTest, ANutLayerGoesWhenItIsTheLastLayerOfItsCell) {
+    // Under backing it goes with the backing; under a brick once the brick's short lock ends.
+    LoadObstacles("r[Backing,Nut] g .[Brick,Nut]");
+    Hit(0, 0);
+    EXPECT_FALSE(field().IsHaveState(Itr(0, 0)));
+    EXPECT_EQ(Stat("MatchUnder"), 1);
+    Hit(1, 0);
+    EXPECT_FALSE(field().IsHaveState(Itr(2, 0)));
+    EXPECT_EQ(Stat("MatchNut"), 2);
+}
+
 TEST_F(CellDamageTest, NutsYieldToBonusHitsAndCookiesToAnyHitAStageAtATime) {
     LoadObstacles("r C g\nb N y");
     view_->ReplaceType(Itr(1, 1), C::NUT3);

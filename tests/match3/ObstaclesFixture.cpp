@@ -23,7 +23,8 @@ constexpr const char* kPooled[] = {"Pizza",          "MoreStep",
                                    "special"};
 constexpr const char* kStats[] = {"MatchBrick",  "MatchBrick2",  "MatchApple",  "MatchPizza",    "MatchMoreStep",
                                   "MatchToster", "DownElem",     "MatchBasket", "MatchCats",     "MatchLock",
-                                  "MatchLock2",  "MatchGrowing", "MatchCookie", "MatchJewelNut", "MatchElem3"};
+                                  "MatchLock2",  "MatchGrowing", "MatchCookie", "MatchJewelNut", "MatchElem3",
+                                  "MatchNut",    "MatchUnder"};
 
 std::string TemplateText(std::string_view name) {
     const std::string head = "name: " + std::string(name) + "\n";
