@@ -50,9 +50,10 @@ void TosterController::GenerateTosters() {
     std::vector<int> quad;
     for (int itr = 0; itr < field.numCells(); ++itr) {
         if (_tosters.contains(itr) || !field.IsState(itr, Match3::CellFlag::Toster) || !TryGetQuad(itr, quad)) continue;
-        tartlet::Object* view = Match3::ObstacleFx::TakeNamed(kItemAsset, &object());
+        // Under the board, like the tiles, so that it follows the board's placement and scale.
+        tartlet::Object* view = Match3::ObstacleFx::TakeNamed(kItemAsset, &board->object());
         TosterItem* item = view ? view->GetComponent<TosterItem>() : nullptr;
-        if (view) view->position(board->IndexToGlobalPoint(field.ItrToIndex(itr)));
+        if (view) view->localPosition(board->IndexToWorldPoint(field.ItrToIndex(itr)));
         // A toaster without its view would take hits it cannot show: the build skips it.
         if (!item) continue;
         auto toster = std::make_shared<Toster>(Toster{quad, item, kStepsPerCycle, kExtraCycles});

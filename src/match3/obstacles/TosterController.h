@@ -5,7 +5,8 @@
 // pizza (MatchToster): one on its own cells, one from a neighbouring match. The sixth hit removes
 // the Toster layer of its four cells.
 //
-// One component in the level scene; it reads the board view of the running rules engine.
+// One component on the board object; it reads the board view of the running rules engine, and
+// the toaster views hang under the board like its tiles.
 
 #include "engine/core/Component.h"
 
