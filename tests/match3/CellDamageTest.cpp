@@ -5,6 +5,7 @@
 
 #include "match3/obstacles/AppleController.h"
 #include "match3/obstacles/Tile.h"
+#include "match3/obstacles/TosterController.h"
 #include "match3/spawns/SpecialController.h"
 
 #include <algorithm>
@@ -228,6 +229,46 @@ TEST_F(CellDamageTest, AGrowingObstacleSpreadsItsColourAfterItsBonusHits) {
     EXPECT_EQ(static_cast<float>(yellow.size()) + Stat("MatchElem3"), 3)
         << "three pieces turned (a match may take them)";
     EXPECT_EQ(special->numSpawnSpecial, 3) << "the special pieces it turned go back to the quota";
+}
+
+TEST_F(CellDamageTest, RandomHitsOverEveryObstacleLeaveNoCellBusyAndTilesWithTheirLayers) {
+    // A seeded run of hits of every kind over a board of every obstacle, each followed by a rest.
+    auto* tosters = engine_->scene().CreateObject("Tosters")->AddComponent<TosterController>();
+    LoadObstacles(
+        "r+ g+ b+ y+ p+ o+ r+\n"
+        "g .[Brick,Brick2,Brick3] b[Gift,Gift2] .[Pizza] y[Lock,Lock2] .[MoreStep] g\n"
+        "b .[Apple,AppleBox] .[Apple] C .[Toster] .[Toster] b\n"
+        "y .[Apple] .[Apple] N .[Toster] .[Toster] y\n"
+        "p .[GrowingByBomb] G .[Cats3] r[Backing,Nut] .[Brick,Nut] p\n"
+        "o r g b y p o\n"
+        "r g b y p o r");
+    ASSERT_NE(tosters->Find(Itr(4, 2)), nullptr);
+    tartlet::Random random(7);
+    for (int round = 0; round < 150; ++round) {
+        const int itr = random.Range(0, field().numCells());
+        const auto kind = random.Chance(0.5f) ? MatchType::Bonus : MatchType::Normal;
+        logic_->OnMatchJewel(itr, kind, false, random.Chance(0.3f));
+        RunSeconds(0.15f);
+        RunToRest(1200);
+        if (::testing::Test::HasFailure()) return;
+        // TODO(bonus effects): AddBonus makes the earned bonus piece and frees its cell; until it
+        // exists a gathering cell stays busy, so the run frees it here.
+        for (const Gathering& gathering : gatherings_) field().SetLock(gathering.cells.front(), false);
+        gatherings_.clear();
+        for (int cell = 0; cell < field().numCells(); ++cell) {
+            ASSERT_FALSE(field().IsLock(cell)) << "round " << round << ", cell " << cell;
+            for (CellFlag layer : {CellFlag::Brick, CellFlag::Brick2, CellFlag::Brick3, CellFlag::Gift, CellFlag::Pizza,
+                                   CellFlag::MoreStep, CellFlag::AppleBox, CellFlag::Cats, CellFlag::Cats2,
+                                   CellFlag::Cats3, CellFlag::GrowingByBomb}) {
+                ASSERT_EQ(view_->GetTile(cell, layer) != nullptr, field().IsState(cell, layer))
+                    << "round " << round << ", cell " << cell << ", " << Match3::CellFlagName(layer);
+            }
+            const Jewel* piece = view_->GetJewel(cell);
+            ASSERT_EQ(piece ? piece->type : -1, field().GetType(cell)) << "round " << round << ", cell " << cell;
+        }
+        ASSERT_TRUE(logic_->applyBonusList().empty());
+    }
+    EXPECT_FALSE(field().IsHaveState(Itr(1, 1))) << "the brick stack went in the run";
 }
 
 }  // namespace
