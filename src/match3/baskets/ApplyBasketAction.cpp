@@ -23,6 +23,7 @@ constexpr const char* kMovingAsset = "BasketMovingFx";
 constexpr const char* kCollectAsset = "BasketCollectPrefabFx";
 constexpr const char* kStartSound = "basketStart";
 constexpr const char* kEndSound = "basketEnd";
+constexpr int kCollectOrder = 20;
 constexpr float kCollectScale = 0.3f;
 constexpr float kCollectEndScale = 0.1f;
 constexpr float kCollectLift = 0.05f;
@@ -38,7 +39,7 @@ tartlet::Routine Run(tartlet::Ref<Match3Logic> logic, std::shared_ptr<ApplyBaske
     const int basket = BasketData::SelectedBasket;
     GameField& gf = *logic->gf;
     PlaySound(kStartSound);
-    // TODO(effects): the collected pieces show the sprite "t_matchElem" + BasketData::JewelType.
+    const tartlet::SpriteRef sprite = ObstacleFx::ColourSprite(BasketData::JewelType);
     tartlet::Ref<tartlet::Object> mover = ObstacleFx::MakeNamed(kMovingAsset);
     bool first = true;
     for (int itr : path) {
@@ -57,7 +58,7 @@ tartlet::Routine Run(tartlet::Ref<Match3Logic> logic, std::shared_ptr<ApplyBaske
         first = false;
         co_await tartlet::Seconds(ApplyBasketAction::kStepSeconds);
         if (!logic) co_return;
-        if (mover) ApplyBasketAction::MovePart(kCollectAsset, point, *mover, ApplyBasketAction::kStepSeconds);
+        if (mover) ApplyBasketAction::MovePart(kCollectAsset, sprite, point, *mover, ApplyBasketAction::kStepSeconds);
         logic->OnMatchJewel(itr, MatchType::Bonus, false, false);
     }
     co_await tartlet::Seconds(ApplyBasketAction::kEndWait);
@@ -85,10 +86,11 @@ void ApplyBasketAction::Start(Match3Logic& logic) {
     logic.StartRoutine(Run(&logic, action));
 }
 
-void ApplyBasketAction::MovePart(std::string_view templateName, glm::vec3 startPos, tartlet::Object& followObject,
-                                 float timeFx) {
+void ApplyBasketAction::MovePart(std::string_view templateName, const tartlet::SpriteRef& sprite, glm::vec3 startPos,
+                                 tartlet::Object& followObject, float timeFx) {
     tartlet::Object* part = ObstacleFx::MakeNamed(templateName, &followObject);
     if (!part) return;
+    ObstacleFx::ShowSprite(*part, sprite, kCollectOrder);
     tartlet::Random& random = part->engine().random();
     const float t = timeFx / 3;
     Fx::EffectProc& runner = ObstacleFx::Runner(*part);

@@ -5,6 +5,7 @@
 // the run's routine lives on the rules engine and marks the action complete at its end, 0.7 s
 // after the last cell.
 
+#include "engine/render/Sprites.h"
 #include "match3/actions/JewelAction.h"
 
 #include <glm/vec3.hpp>
@@ -30,8 +31,8 @@ public:
     /// Queues a run of BasketData's path on the engine and starts its routine there.
     static void Start(Match3Logic& logic);
     /// The flight of a collected piece into the basket.
-    static void MovePart(std::string_view templateName, glm::vec3 startPos, tartlet::Object& followObject,
-                         float timeFx);
+    static void MovePart(std::string_view templateName, const tartlet::SpriteRef& sprite, glm::vec3 startPos,
+                         tartlet::Object& followObject, float timeFx);
 };
 
 }  // namespace Match3

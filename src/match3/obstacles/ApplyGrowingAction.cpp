@@ -22,6 +22,7 @@ namespace {
 
 constexpr const char* kFlightAsset = "SuperBonusFx";
 constexpr const char* kWaitAsset = "GrowingWaitFx";
+constexpr int kFlightOrder = 20;
 constexpr float kPopScale = 1.5f;
 constexpr float kArcLift = 1.0f;  // board units above the middle of the flight
 
@@ -46,7 +47,7 @@ tartlet::Routine Spread(tartlet::Ref<Match3Logic> logic, std::shared_ptr<ApplyGr
                         int spawnType, int spreadCount) {
     GameField& gf = *logic->gf;
     const glm::vec3 source = gf.IndexToGlobalPoint(gf.field->ItrToIndex(itrFrom));
-    // TODO(effects): the flights show the sprite "t_matchElem" + the spread colour.
+    const tartlet::SpriteRef sprite = ObstacleFx::ColourSprite(spawnType);
     tartlet::Ref<tartlet::Object> waiting = ObstacleFx::MakeNamed(kWaitAsset);
     if (waiting) waiting->position(source);
     co_await tartlet::Seconds(ApplyGrowingAction::kWaitSeconds);
@@ -59,7 +60,7 @@ tartlet::Routine Spread(tartlet::Ref<Match3Logic> logic, std::shared_ptr<ApplyGr
         const int target = gf.GetRandomItr(spawnType);
         if (target == -1) continue;
         targets.push_back(target);
-        ApplyGrowingAction::MovePart(kFlightAsset, source, gf.IndexToGlobalPoint(gf.field->ItrToIndex(target)),
+        ApplyGrowingAction::MovePart(kFlightAsset, sprite, source, gf.IndexToGlobalPoint(gf.field->ItrToIndex(target)),
                                      ApplyGrowingAction::kFlightSeconds);
     }
     co_await tartlet::Seconds(ApplyGrowingAction::kFlightSeconds);
@@ -91,9 +92,11 @@ void ApplyGrowingAction::Start(Match3Logic& logic, int itrFrom, GrowingControlle
     logic.StartRoutine(Spread(&logic, action, itrFrom, tile.SpawnType, tile.SpreadCount));
 }
 
-void ApplyGrowingAction::MovePart(std::string_view templateName, glm::vec3 startPos, glm::vec3 endPos, float timeFx) {
+void ApplyGrowingAction::MovePart(std::string_view templateName, const tartlet::SpriteRef& sprite, glm::vec3 startPos,
+                                  glm::vec3 endPos, float timeFx) {
     tartlet::Object* part = ObstacleFx::MakeNamed(templateName);
     if (!part) return;
+    ObstacleFx::ShowSprite(*part, sprite, kFlightOrder);
     Fx::EffectProc& runner = ObstacleFx::Runner(*part);
     auto fly = std::make_shared<Fx::FxMoveSpline>(part, timeFx);
     fly->points = {startPos, (startPos + endPos) / 2.0f + glm::vec3(0, kArcLift, 0), endPos};

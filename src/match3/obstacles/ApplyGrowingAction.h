@@ -5,6 +5,7 @@
 // board is busy. GameField::OnDestroyTile queues it when the GrowingByBomb layer goes; its routine
 // lives on the rules engine.
 
+#include "engine/render/Sprites.h"
 #include "match3/actions/JewelAction.h"
 
 #include <glm/vec3.hpp>
@@ -30,7 +31,8 @@ public:
     /// Queues the spread from the cell and starts its routine on the engine.
     static void Start(Match3Logic& logic, int itrFrom, GrowingController& tile);
     /// A copy of the template flies from start to end along an arc of 0.9 s, then goes.
-    static void MovePart(std::string_view templateName, glm::vec3 startPos, glm::vec3 endPos, float timeFx);
+    static void MovePart(std::string_view templateName, const tartlet::SpriteRef& sprite, glm::vec3 startPos,
+                         glm::vec3 endPos, float timeFx);
 };
 
 }  // namespace Match3

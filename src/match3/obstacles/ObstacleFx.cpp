@@ -5,6 +5,7 @@
 #include "core/pool/Spawner.h"
 #include "engine/core/Component.h"
 #include "engine/core/Engine.h"
+#include "engine/world/SpriteRenderer.h"
 
 #include <memory>
 #include <string>
@@ -33,6 +34,22 @@ tartlet::Object* ObstacleFx::MakeNamed(std::string_view name, tartlet::Object* p
     if (!PoolHas(name)) return nullptr;
     const TemplateName prefab = Spawner::inst()->assets->GetTemplate(name);
     return Spawner::inst()->engine().Instantiate(prefab.name, parent);
+}
+
+tartlet::SpriteRef ObstacleFx::ColourSprite(int colour) {
+    const std::string number = std::to_string(colour);
+    if (Spawner* pool = Spawner::inst(); pool && pool->assets) {
+        if (tartlet::SpriteRef goal = pool->assets->GetSprite("t_matchElem" + number)) return goal;
+    }
+    return Match3Constants::IsColor(colour) ? tartlet::SpriteRef::Named("board/pieces/piece_" + number)
+                                            : tartlet::SpriteRef{};
+}
+
+void ObstacleFx::ShowSprite(tartlet::Object& obj, const tartlet::SpriteRef& sprite, int order) {
+    auto* renderer = obj.GetComponent<tartlet::SpriteRenderer>();
+    if (!renderer || !sprite) return;
+    renderer->sprite(sprite);
+    renderer->sortingOrder(order);
 }
 
 Fx::EffectProc& ObstacleFx::Runner(tartlet::Object& obj) {

@@ -4,8 +4,9 @@
 // points where the last obstacle and the last apple went, from which the goal icons fly.
 //
 // TODO(effects): these belong with the board effects director once it exists; until then the
-// obstacle rules, the basket run and the growing spread call them here.
+// obstacle rules, the basket run, the growing spread and the down items call them here.
 
+#include "engine/render/Sprites.h"
 #include "match3/Match3Types.h"
 
 #include <glm/vec3.hpp>
@@ -41,6 +42,11 @@ struct ObstacleFx {
     static tartlet::Object* TakeNamed(std::string_view name, tartlet::Object* parent = nullptr);
     /// A copy of the named template, not from the pool's free list; none without it.
     static tartlet::Object* MakeNamed(std::string_view name, tartlet::Object* parent = nullptr);
+    /// The picture of a colour for flights to and from the board: the pool's "t_matchElem" + colour
+    /// when it has one (the level's variant), else the piece's own picture.
+    static tartlet::SpriteRef ColourSprite(int colour);
+    /// Puts the sprite on the object's sprite renderer, drawn at `order`; nothing without either.
+    static void ShowSprite(tartlet::Object& obj, const tartlet::SpriteRef& sprite, int order);
     /// The object's effect runner, added when it has none.
     static Fx::EffectProc& Runner(tartlet::Object& obj);
     /// The removal look of a down item: its running effects finish, then it shrinks to nothing.
