@@ -213,8 +213,6 @@ public:
     void GrowingExplodeEffect(int itr);
     int GetRandomItr(int filterType);
     bool CanUseCellForSpread(int itr, int filterType);
-    /// Runs the selected basket along its drawn path (BasketData): its layer goes, which starts the run.
-    void ExecuteBasket();
 
 protected:
     void OnCreated() override;

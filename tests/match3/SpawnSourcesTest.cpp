@@ -32,7 +32,17 @@ Match3::ObstacleLevel DownLevel(int need, int min = 0, int max = 0, int num = 0)
 
 class SpawnSourcesTest : public ObstaclesTest {
 protected:
-    ~SpawnSourcesTest() override { BasketData::ResetForLevel(); }
+    ~SpawnSourcesTest() override {
+        BasketData::Executing = false;
+        BasketData::Reset();
+    }
+    /// Releasing a drawn path, as the board's input does: the basket's layer goes, with its points
+    /// shown at the basket, and that starts the run.
+    void ExecuteBasket() {
+        logic_->StartScoreFunnel(BasketData::SelectedBasket);
+        view_->OnDestroyTile(BasketData::SelectedBasket, CellFlag::Basket, false, false);
+        logic_->StopScoreFunnel();
+    }
 
     int CountType(int type) {
         std::vector<int> cells;
@@ -215,7 +225,7 @@ TEST_F(SpawnSourcesTest, ABasketRunCollectsItsPathAndEndsAfterSevenTenthsMore) {
     BasketData::Select(Itr(0, 0));
     BasketData::JewelType = 0;
     for (int k = 1; k <= 5; ++k) BasketData::ItrWayPoints.push_back(Itr(k, k));
-    view_->ExecuteBasket();
+    ExecuteBasket();
     EXPECT_TRUE(BasketData::Executing);
     EXPECT_FALSE(Has(0, 0, CellFlag::Basket));
     EXPECT_EQ(Stat("MatchBasket"), 1);
@@ -238,7 +248,7 @@ TEST_F(SpawnSourcesTest, ALevelBuildClearsABasketRunCutShort) {
     LoadObstacles(".[Basket] r\ng b");
     BasketData::Select(Itr(0, 0));
     BasketData::ItrWayPoints = {Itr(1, 1)};
-    view_->ExecuteBasket();
+    ExecuteBasket();
     logic_->Reset();  // the level restarts: the run's routine stops
     EXPECT_TRUE(BasketData::Executing);
     LoadObstacles(".[Basket] r\ng b");
@@ -246,7 +256,7 @@ TEST_F(SpawnSourcesTest, ALevelBuildClearsABasketRunCutShort) {
     EXPECT_FALSE(BasketData::IsSelected());
     BasketData::Select(Itr(0, 0));
     BasketData::ItrWayPoints = {Itr(1, 1)};
-    view_->ExecuteBasket();
+    ExecuteBasket();
     EXPECT_TRUE(BasketData::Executing) << "the basket works again";
 }
 

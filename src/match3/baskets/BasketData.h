@@ -1,30 +1,29 @@
 #pragma once
-// The basket selection, shared by the board view's input (which selects a basket and draws its
-// path of same-coloured pieces in diagonal steps), the cell-damage rules (which start the run when
-// the Basket layer goes) and the run itself (Match3::ApplyBasketAction). While a run is under way
-// (`Executing`) Reset leaves the path alone; the level build clears `Executing` first, so that a
-// run cut short by leaving or restarting a level cannot keep the baskets dead.
+// The basket gesture's selection, shared by the board's input (which selects a basket and draws
+// a diagonal path of one colour from it) and the basket rules (which collect the path when the
+// basket's layer is destroyed). One per app: the board resets it when it is created, enabled or
+// restarted. While a collection runs (`Executing`) the selection is held and Reset does nothing;
+// the collection resets it itself when it ends.
 
 #include <vector>
 
 struct BasketData {
-    static inline int SelectedBasket = -1;  // the selected basket cell
-    static inline int JewelType = -1;       // the colour of the path
+    /// The basket's cell; -1 for none.
+    static inline int SelectedBasket = -1;
+    /// The path's colour; -1 before its first cell.
+    static inline int JewelType = -1;
+    /// The path's cells in order, from the basket's diagonal neighbour on.
     static inline std::vector<int> ItrWayPoints;
+    /// True while the basket collects its path.
     static inline bool Executing = false;
 
     static bool IsSelected() { return SelectedBasket != -1; }
     static void Select(int itr) { SelectedBasket = itr; }
-    /// Forgets the selection and its path, unless a run is under way.
+    /// Clears the selection, colour and path, unless a collection runs.
     static void Reset() {
         if (Executing) return;
-        JewelType = -1;
         SelectedBasket = -1;
+        JewelType = -1;
         ItrWayPoints.clear();
-    }
-    /// At a level build: no run survives it.
-    static void ResetForLevel() {
-        Executing = false;
-        Reset();
     }
 };

@@ -33,7 +33,8 @@ void ListAppleBoxCells(GameField& gf) {
 
 void BuildObstacles(GameField& gf, const ObstacleLevel& level) {
     // A run cut short by leaving or restarting the level would keep every basket dead.
-    BasketData::ResetForLevel();
+    BasketData::Executing = false;
+    BasketData::Reset();
     if (FactoryController::inst) FactoryController::inst->GetAllFactories();
     if (TosterController* tosters = TosterController::inst.get()) {
         tosters->gf(&gf);
