@@ -17,8 +17,6 @@
 #include "match3/model/Field.h"
 #include "match3/model/Jewel.h"
 #include "match3/obstacles/ObstacleBuild.h"
-#include "match3/spawns/JewelDownLogic.h"
-#include "match3/spawns/SpecialController.h"
 
 #include <charconv>
 #include <cstdint>
@@ -152,7 +150,7 @@ void GameField::LoadLevel() {
         SetDefaultField();
         return;
     }
-    // TODO(board view): the level's colour chances.
+    // TODO(board view): the level's colour chances and its factories.
     field->Init(data.rows, data.cols);
     InitArrays();
 
@@ -182,12 +180,9 @@ void GameField::LoadLevel() {
     }
     MakeDefaultEnterPoints(data.enterPoints.find("True") != std::string::npos && !lists.enterPoints.empty());
     MakeCellBackgrounds();
-    // TODO(board view): cherries, jelly, the first fill, bees, scripted steps, start boosters, syrup
-    // and portal rules, winds and true portals.
-    Match3::BuildObstacles(
-        *this,
-        {level->GetRequirementNeed(Match3::JewelDownLogic::kGoal), level->jd.min, level->jd.max, level->jd.num,
-         level->GetRequirementNeed(Match3::SpecialController::kGoal), level->special.chance, level->special.indexes});
+    // TODO(board view): cherries, toasters, jelly, apple boxes, the first fill, bees, scripted steps,
+    // start boosters, special pieces, down items, syrup and portal rules, winds and true portals.
+    Match3::BuildObstacles(*this, *level);  // baskets, factories, toasters, apple boxes, down items, specials
     if (m3Logic) {
         m3Logic->CheckFallAll();
         Shrink();

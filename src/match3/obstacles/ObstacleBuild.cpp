@@ -49,4 +49,16 @@ void BuildObstacles(GameField& gf, const ObstacleLevel& level) {
     }
 }
 
+void BuildObstacles(GameField& gf, const LevelManager::LevelData& level) {
+    ObstacleLevel values;
+    values.downNeed = level.GetRequirementNeed(JewelDownLogic::kGoal);
+    values.jdMin = level.jd.min;
+    values.jdMax = level.jd.max;
+    values.jdNum = level.jd.num;
+    values.specialNeed = level.GetRequirementNeed(SpecialController::kGoal);
+    values.specialChance = level.special.chance;
+    values.specialIndexes = level.special.indexes;
+    BuildObstacles(gf, values);
+}
+
 }  // namespace Match3

@@ -4,6 +4,8 @@
 // toasters, the apple boxes' cells, the down items with their exit arrows and the special pieces.
 // GameField::LoadLevel calls it.
 
+#include "match3/levels/LevelManager.h"
+
 #include <string_view>
 
 class GameField;
@@ -20,5 +22,7 @@ struct ObstacleLevel {
 };
 
 void BuildObstacles(GameField& gf, const ObstacleLevel& level);
+/// The same with the values of a level of the catalogue.
+void BuildObstacles(GameField& gf, const LevelManager::LevelData& level);
 
 }  // namespace Match3
