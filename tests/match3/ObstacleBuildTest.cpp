@@ -82,11 +82,14 @@ TEST_F(ObstacleBuildTest, TheBuildSetsUpEveryObstacleOfTheLevel) {
     EXPECT_EQ(boxTile->GetComponent<AppleController>()->GetItrApples(),
               (std::vector<int>{Itr(1, 2), Itr(1, 3), Itr(2, 2), Itr(2, 3)}));
 
-    const Match3::JewelDownLogic& down = *view_->m3Logic->jdLogic;
+    Match3::JewelDownLogic& down = *view_->m3Logic->jdLogic;
     EXPECT_TRUE(down.isActive);
     EXPECT_EQ(down.curNum, 1);
     EXPECT_EQ(down.maxNumSpawn, 2);
     EXPECT_EQ(down.downOutlineList.size(), 4u) << "an arrow under each cell of the bottom row";
+    down.Init(*view_);  // again, from the selected level: the same
+    EXPECT_EQ(down.maxNumSpawn, 2);
+    EXPECT_EQ(down.downOutlineList.size(), 4u);
 
     int specials = 0;  // a shuffle at the first rest may have moved them
     for (int itr = 0; itr < view_->field->numCells(); ++itr) {

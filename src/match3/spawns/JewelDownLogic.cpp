@@ -6,6 +6,7 @@
 #include "core/stats/GameStatistic.h"
 #include "engine/core/Object.h"
 #include "match3/actions/JewelAction.h"
+#include "match3/levels/LevelManager.h"
 #include "match3/logic/Match3Logic.h"
 #include "match3/model/CellExstensions.h"
 #include "match3/model/Field.h"
@@ -45,6 +46,14 @@ void JewelDownLogic::Init(GameField& board, const Settings& settings) {
     } else {
         ClearArrows();
     }
+}
+
+void JewelDownLogic::Init(GameField& board) {
+    Settings settings;
+    if (const LevelManager::LevelData* level = LevelManager::inst ? LevelManager::inst->selectLevelData() : nullptr) {
+        settings = {level->GetRequirementNeed(kGoal), level->jd.min, level->jd.max, level->jd.num};
+    }
+    Init(board, settings);
 }
 
 void JewelDownLogic::ClearArrows() {

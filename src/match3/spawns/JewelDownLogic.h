@@ -37,6 +37,8 @@ public:
 
     /// Counts the items on the board, takes the spawn rule and places the arrows.
     void Init(GameField& board, const Settings& settings);
+    /// The same with the selected level of the catalogue (none: no down items).
+    void Init(GameField& board);
     /// The exit arrows, placed again (after cells moved, or when the shown screen changed).
     void AddDownArrows();
     /// Whether the next entry spawn is a down item.
