@@ -16,8 +16,8 @@
 #include "match3/model/CellExstensions.h"
 #include "match3/model/Field.h"
 #include "match3/model/Jewel.h"
-#include "match3/spread/LevelMechanics.h"
 #include "match3/obstacles/ObstacleBuild.h"
+#include "match3/spread/LevelMechanics.h"
 
 #include <charconv>
 #include <cstdint>
