@@ -1,7 +1,11 @@
 #pragma once
-// The analytics fan-out: every named event goes to each analytics service (our recorders) and,
-// while connected, to the game server's "analytics" call. A failing service is logged and skipped;
-// callers never hear of failures. Parameters keep the order in which they are given.
+// The analytics fan-out: the game's one entry for what the player does. A free event (SendEvent)
+// goes to the game server's "analytics" call while connected, the engine's analytics, the
+// attribution tracker and the mobile analytics service, each in its own form, inside one guard:
+// a failing service is logged and the services after it miss that event. Named events build a
+// fixed parameter set and choose their services themselves. The services are the platform's
+// recorders, found as engine services of the running app; a missing one is skipped. Parameters
+// keep the order in which they are given. Everything here is static and works without an instance.
 
 #include "engine/core/Component.h"
 
@@ -21,7 +25,14 @@ public:
 
     static inline Ref<Analitics> inst;
 
-    static void SendEvent(const std::string& eventName, const AnaliticsData& eventData);
+    static void SendEvent(const std::string& eventName, const AnaliticsData& eventData = {});
+    /// After each successful connection: the services learn the user id, then "balance".
+    static void AppLaunch(const std::string& userId);
+    static void Sessions2OnInstallDay();
+    static void Day1Retention();
+    static void Day7Retention();
+    static void Day14Retention();
+    static void Day30Retention();
     static void CoinsSpent(const std::string& itemId, const std::string& category, const std::string& subCategory,
                            int coinsSpent);
     static void CoinsReceived(const std::string& sourceId, const std::string& category, int coinsReceived);
@@ -33,7 +44,14 @@ public:
 
 protected:
     void OnCreated() override;
+    void OnAppQuit() override;
     void OnDestroyed() override;
+
+private:
+    /// A named event with parameters: the mobile service, and the server while connected.
+    static void NamedEvent(const std::string& eventName, const AnaliticsData& params, bool toServer = true);
+    /// A milestone without parameters: the server while connected, and the tracker when asked.
+    static void Milestone(const std::string& eventName, bool tracked);
 };
 
 }  // namespace tartlet

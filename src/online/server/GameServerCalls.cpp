@@ -86,6 +86,32 @@ std::optional<GameServer::StorageWrite> GameServer::TakeWrite(std::uint64_t id) 
     return write;
 }
 
+void GameServer::LoadFronStorage(std::function<void(const std::string& value, bool read)> callback) {
+    if (!client || !session) {
+        Log::Warning("CLIENT IS NULL");
+        if (callback) callback("", false);
+        return;
+    }
+    Log::Info("LoadFromStorage");
+    client->ReadStorage(
+        {bucket, kSaveCollection, kSaveKey}, session->userId,
+        [this, callback](const std::vector<protocol::StorageObject>& records) {
+            Log::Info("LoadFromStorage COMPLITE ");
+            if (records.empty()) {
+                if (callback) callback("", true);
+                return;
+            }
+            const auto& record = records.front();
+            Log::Info("Record permissions read '{}' write '{}'", record.readPermission, record.writePermission);
+            version = record.version;
+            if (callback) callback(record.value, true);
+        },
+        [callback](const RealtimeError& error) {
+            LogError(error);
+            if (callback) callback("", false);
+        });
+}
+
 void GameServer::GetCorons() {
     CallFunction(
         "get_corons", "{}",
