@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "online/Analitics.h"
 #include "online/GameServer.h"
+#include "online/SocialManager.h"
 #include "platform/Device.h"
 #include "platform/Preferences.h"
 #include "platform/Settings.h"
@@ -63,9 +64,8 @@ Routine GameServer::Connect() {
         } else {
             Log::Info("Connect Login");
             const Preferences* prefs = engine().Service<Preferences>();
-            if (prefs && prefs->GetInt(kSocialLoginKey, 0) > 0) {
-                // TODO: SocialManager::Login, which ends in LoginWithSocial; device login meanwhile.
-                Login();
+            if (prefs && prefs->GetInt(kSocialLoginKey, 0) > 0 && SocialManager::inst) {
+                SocialManager::inst->Login();  // ends in LoginWithSocial
             } else {
                 Login();
             }
