@@ -75,6 +75,7 @@ void UICheckVersionPanel::Describe(Schema<UICheckVersionPanel>& schema) {
 void UICheckVersionPanel::OnCreated() {
     UIBasePanel::OnCreated();
     inst = this;
+    object().SetActive(false);  // published, then hidden until a conflict asks
 }
 
 void UICheckVersionPanel::OnDestroyed() {

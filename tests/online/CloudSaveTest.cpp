@@ -1,0 +1,142 @@
+// The cloud save against a real loopback server: the first start uploads without a prompt, a
+// wiped device is offered the server copy, and nothing uploads before the account was compared.
+
+#include "OnlineFixture.h"
+#include "core/save/GameSave.h"
+#include "engine/anim/AnimationSystem.h"
+#include "engine/ui/Text.h"
+#include "online/ParseMenager.h"
+#include "online/save/UICheckVersionPanel.h"
+
+namespace tartlet::testing {
+namespace {
+
+const std::string kScene =
+    "objects:\n"
+    "  - name: App\n"
+    "    children:\n"
+    "      - use: core/GameStatistic\n"
+    "      - use: core/GameSave\n"
+    "      - {name: Server, GameServer: {}, ParseMenager: {}}\n"
+    "  - name: Canvas\n"
+    "    Canvas: {}\n"
+    "    children:\n"
+    "      - {use: online/CheckVersionPanel}\n";
+
+class CloudSave : public OnlineTest {
+protected:
+    /// A fresh app on the same preferences and device, on the map, connected.
+    void Start(TestServer& server) {
+        animation_.reset();
+        engine_.reset();
+        const auto shipped = std::filesystem::canonical("/proc/self/exe").parent_path().parent_path() / "assets";
+        assets_ = std::make_unique<Assets>(std::vector<std::string>{root_.string(), shipped.string()});
+        animation_.reset();
+        engine_ = std::make_unique<Engine>(*assets_);
+        animation_ = std::make_unique<AnimationSystem>(*engine_);
+        engine_->SetService<Settings>(&settings_);
+        engine_->SetService<Preferences>(&prefs_);
+        engine_->SetService<Device>(&device_);
+        engine_->SetService<WebClient>(&web_);
+        PointAt(server);
+        Exp::PlayerData::Clear();
+        LoadScene("CloudSave", kScene);
+        if (!GameSave::inst)
+            for (const auto& line : lines_) ADD_FAILURE() << line;
+        ASSERT_TRUE(Step([] { return GameServer::inst && GameServer::inst->isConnected; }));
+    }
+    /// The start-up synchronisation, answered by `answer` when the prompt shows.
+    void Synchronise(const char* answer = nullptr) {
+        ParseMenager& parse = *ParseMenager::inst;
+        parse.StartRoutine(parse.PreloaderInit());
+        ASSERT_TRUE(Step([&] { return parse.isPreloaderInit || (answer && PromptShown()); }));
+        if (!answer) return;
+        if (std::string(answer) == "server")
+            UICheckVersionPanel::inst->GetData();
+        else
+            UICheckVersionPanel::inst->NoGetData();
+        ASSERT_TRUE(Step([&] { return parse.isPreloaderInit; }));
+    }
+    static bool PromptShown() { return UICheckVersionPanel::inst && UICheckVersionPanel::inst->visible(); }
+    static std::string Shown(const Ref<Text>& label) { return label ? label->text() : "?"; }
+    std::string ServerCopy() {
+        std::optional<std::string> copy;
+        GameServer::inst->LoadFronStorage([&](const std::string& value, bool) { copy = value; });
+        EXPECT_TRUE(Step([&] { return copy.has_value(); }));
+        return copy.value_or("");
+    }
+    bool UploadsSettled() { return GameServer::inst->storageWrites.empty(); }
+
+    ~CloudSave() override {
+        if (engine_) engine_->LoadScene("Empty");
+        animation_.reset();
+    }
+    std::unique_ptr<AnimationSystem> animation_;
+};
+
+TEST_F(CloudSave, FirstStartUploadsWithoutAPromptAndAWipedDeviceTakesTheServerCopy) {
+    TestServer server;
+    Start(server);
+    // Before the account was compared, a save stays on the device.
+    GameSave::inst->numMoney(1234);
+    GameSave::inst->Save();
+    EXPECT_TRUE(UploadsSettled());
+    EXPECT_EQ(ServerCopy(), "");
+
+    Synchronise();
+    EXPECT_FALSE(PromptShown());
+    ASSERT_TRUE(Step([&] { return UploadsSettled(); }));
+    GameSave::inst->currentLevel(7);
+    GameSave::inst->Save();
+    ASSERT_TRUE(Step([&] { return UploadsSettled(); }));
+    const std::string uploaded = ServerCopy();
+    EXPECT_NE(uploaded.find("\"f_currentLevel\":7"), std::string::npos) << uploaded;
+    EXPECT_NE(uploaded.find("\"f_money\":1234"), std::string::npos) << uploaded;
+
+    // The device loses its save; the account still has level 8.
+    prefs_.Delete(GameSave::kVersion);
+    Start(server);
+    EXPECT_EQ(GameSave::inst->currentLevel(), 0);
+    Synchronise("server");
+    const UICheckVersionPanel& shown = *UICheckVersionPanel::inst;
+    EXPECT_EQ(Shown(shown.ServelLevel), "8");
+    EXPECT_EQ(Shown(shown.MyLevel), "1");
+    EXPECT_EQ(Shown(shown.ServerStars), "1234");
+    EXPECT_TRUE(ParseMenager::inst->isMerged);
+    EXPECT_EQ(GameSave::inst->currentLevel(), 7);
+    EXPECT_EQ(GameSave::inst->numMoney(), 1234);
+}
+
+TEST_F(CloudSave, EqualCopiesDoNotAsk) {
+    TestServer server;
+    Start(server);
+    Synchronise();
+    ASSERT_TRUE(Step([&] { return UploadsSettled(); }));
+
+    // Equal copies: a restart compares and asks nothing.
+    Start(server);
+    Synchronise();
+    EXPECT_FALSE(PromptShown());
+    EXPECT_FALSE(ParseMenager::inst->isMerged);
+}
+
+TEST_F(CloudSave, ADamagedServerCopyIsNoCopyAndTruncatedNumbersCompareWhole) {
+    TestServer server;
+    Start(server);
+    EXPECT_FALSE(ParseMenager::CanCheckPlayerData("not json"));
+    EXPECT_FALSE(ParseMenager::CanCheckPlayerData("[1,2]"));
+    GameSave::inst->Save();
+    const std::string id = GameSave::inst->root()->uniqueID;
+    const int money = GameSave::inst->numMoney();
+    const int prem = GameSave::inst->numPrem();
+    GameSave::inst->currentLevel(12);
+    auto copy = [&](const std::string& level) {
+        return "{\"uniqueID\":\"" + id + "\",\"f_currentLevel\":" + level + ",\"f_money\":" + std::to_string(money) +
+               ",\"f_prem\":" + std::to_string(prem) + "}";
+    };
+    EXPECT_FALSE(ParseMenager::CanCheckPlayerData(copy("12.9")));
+    EXPECT_TRUE(ParseMenager::CanCheckPlayerData(copy("13")));
+}
+
+}  // namespace
+}  // namespace tartlet::testing
