@@ -152,8 +152,8 @@ void Analitics::NamedEvent(const std::string& eventName, const AnaliticsData& pa
 void Analitics::Milestone(const std::string& eventName, bool tracked) {
     if (tracked) {
         if (auto* tracker = Sink<AttributionTracker>()) tracker->TrackEvent(eventName, {});
-        Log::Info("ANALYTICS {}", eventName);
     }
+    Log::Info("ANALYTICS {}", eventName);
     // The social network's app events for these come with the social layer's own client.
     if (ServerConnected()) GameServer::inst->SendAnalyticsEvent(eventName, {});
 }
