@@ -62,16 +62,19 @@ std::string ParseMenager::ConnectedAccount() {
 
 bool ParseMenager::holdsUploads() const {
     const std::string account = ConnectedAccount();
-    return isSyncing || (!account.empty() && account != syncedAccount_);
+    // Once the running synchronisation has compared the account, its own closing save goes up.
+    return (isSyncing && !comparedNow_) || (!account.empty() && account != syncedAccount_);
 }
 
 Routine ParseMenager::Acquire() {
     if (isSyncing) co_await Until([this] { return !isSyncing; });
     isSyncing = true;
+    comparedNow_ = false;
 }
 
 void ParseMenager::MarkSynced() {
     syncedAccount_ = readAccount_;
+    comparedNow_ = true;
     // Forget what went up before: the next upload carries every member, so the record of this
     // account never holds a mix of two copies.
     if (GameSave::inst) GameSave::inst->rootServerSaveData.clear();

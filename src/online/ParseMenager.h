@@ -76,6 +76,8 @@ private:
     bool readAnswered_ = false;
     /// The server account whose record was last compared; empty before the first.
     std::string syncedAccount_;
+    /// The running synchronisation has compared its account.
+    bool comparedNow_ = false;
     /// The account whose record the last read asked for.
     std::string readAccount_;
 };

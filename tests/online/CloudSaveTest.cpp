@@ -86,6 +86,7 @@ TEST_F(CloudSave, FirstStartUploadsWithoutAPromptAndAWipedDeviceTakesTheServerCo
     Synchronise();
     EXPECT_FALSE(PromptShown());
     ASSERT_TRUE(Step([&] { return UploadsSettled(); }));
+    EXPECT_NE(ServerCopy().find("\"f_money\":1234"), std::string::npos);  // the closing save went up
     GameSave::inst->currentLevel(7);
     GameSave::inst->Save();
     ASSERT_TRUE(Step([&] { return UploadsSettled(); }));
