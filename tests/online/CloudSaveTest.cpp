@@ -139,5 +139,48 @@ TEST_F(CloudSave, ADamagedServerCopyIsNoCopyAndTruncatedNumbersCompareWhole) {
     EXPECT_TRUE(ParseMenager::CanCheckPlayerData(copy("13")));
 }
 
+TEST_F(CloudSave, AClanMatesLifeIsRecordedOnceAfterTheComparisonWithTheSendersName) {
+    TestServer server;
+    Start(server);
+    GameServer& game = *GameServer::inst;
+    Player helper(server, "helper-device");
+    ASSERT_TRUE(AwaitEmpty(helper.client, [&](auto d, auto f) { helper.client.UpdateSelf("Bea", "US", d, f); }).value);
+    const std::string group = helper.MakeGroup("Bakers");
+
+    // The game joins the clan and asks for help; the helper answers.
+    std::optional<std::string> topic, request;
+    bool joined = false;
+    game.realtime()->JoinGroup(group, [&] { joined = true; }, [](const RealtimeError&) {});
+    ASSERT_TRUE(Step([&] { return joined; }));
+    game.realtime()->JoinChat(
+        group, [&](const protocol::ChatChannel& c) { topic = c.Id; }, [](const RealtimeError&) {});
+    ASSERT_TRUE(Step([&] { return topic.has_value(); }));
+    game.realtime()->SendChat(
+        *topic, R"({"help":0})", [&](const protocol::ChatAck& ack) { request = ack.MessageId; },
+        [](const RealtimeError&) {});
+    ASSERT_TRUE(Step([&] { return request.has_value(); }));
+    ASSERT_TRUE(helper.Call("set_helps", R"({"id":")" + *request + "\"}").value);
+
+    // The notice arrives at once, but the gift waits for the comparison of the cloud save.
+    ASSERT_TRUE(Step([&] { return Logged("AcceptLife"); }));
+    Run(10, kStep);
+    EXPECT_EQ(GameSave::inst->GetDataStr("Lifes", "{}"), "{}");
+    Synchronise();
+    ASSERT_TRUE(Step([&] { return GameSave::inst->GetDataStr("Lifes", "{}") != "{}"; }));
+    const std::string gifts = GameSave::inst->GetDataStr("Lifes", "{}");
+    EXPECT_NE(gifts.find(R"("player":")" + helper.id + R"(","playerName":"Bea")"), std::string::npos) << gifts;
+
+    // The same notice again (pushed and then listed after a reconnect) pays nothing more.
+    ServerNotice again;
+    again.Code = 103;
+    again.SenderId = helper.id;
+    const auto start = gifts.find(R"("notice":")") + std::string(R"("notice":")").size();
+    again.Id = gifts.substr(start, gifts.find('"', start) - start);
+    game.ServerNotification(again);
+    Run(10, kStep);
+    EXPECT_EQ(GameSave::inst->GetDataStr("Lifes", "{}"), gifts);
+    ASSERT_TRUE(Step([&] { return Logged("Notifications were removed."); }));
+}
+
 }  // namespace
 }  // namespace tartlet::testing
