@@ -6,7 +6,9 @@
 #include "engine/anim/AnimationSystem.h"
 #include "engine/ui/Text.h"
 #include "online/ParseMenager.h"
+#include "online/SocialManager.h"
 #include "online/save/UICheckVersionPanel.h"
+#include "platform/social/SocialStandIn.h"
 
 namespace tartlet::testing {
 namespace {
@@ -180,6 +182,43 @@ TEST_F(CloudSave, AClanMatesLifeIsRecordedOnceAfterTheComparisonWithTheSendersNa
     Run(10, kStep);
     EXPECT_EQ(GameSave::inst->GetDataStr("Lifes", "{}"), gifts);
     ASSERT_TRUE(Step([&] { return Logged("Notifications were removed."); }));
+}
+
+TEST_F(CloudSave, ASocialLoginLinksTheDeviceAccountAndNeverLogsTheToken) {
+    TestServer server;
+    Start(server);
+    Synchronise();
+    const auto shipped = std::filesystem::canonical("/proc/self/exe").parent_path().parent_path() / "assets";
+    SocialStandIn::Config config;
+    config.accountsFile = shipped / "data" / "social" / "accounts.yaml";
+    config.artFolder = shipped / "art";
+    config.dataFolder = root_;
+    config.secret = kTestSocialSecret;
+    SocialStandIn network(config, nullptr, engine_->clock());
+    engine_->SetService<SocialNetwork>(&network);
+    SocialManager& social = *engine_->scene().CreateObject("Social")->AddComponent<SocialManager>();
+
+    social.Init();
+    ASSERT_TRUE(Step([&] { return social.isInit; }));
+    EXPECT_FALSE(social.isLoggin);
+
+    social.Login();
+    ASSERT_TRUE(Step([&] { return social.isLoggin; }));
+    EXPECT_EQ(social.userId, "100001");
+    EXPECT_TRUE(Logged("Link facebook: true"));
+    EXPECT_EQ(prefs_.GetInt("FacebookLogin", 0), 1);
+    EXPECT_FALSE(LoggedContaining("sst1."));
+    ASSERT_TRUE(Step([&] { return social.Friends.has_value(); }));
+
+    // Another device that logs in with the same social account reaches the same game account.
+    Player phone(server, "phone-device");
+    auto same = Await<RealtimeSession>(phone.client, [&](auto done, auto failed) {
+        phone.client.Authenticate(RealtimeAuth::Social(StandInToken("100001")), done, failed);
+    });
+    ASSERT_TRUE(same.value.has_value());
+    EXPECT_EQ(same.value->userId, GameServer::inst->userId);
+    engine_->Destroy(&social.object());
+    Frames(1);
 }
 
 }  // namespace
