@@ -18,6 +18,8 @@ namespace {
 
 constexpr float kConnectWaitSeconds = 10;
 constexpr const char* kMapScene = "Map";
+/// How often the map looks again for a connected account that was not compared yet.
+constexpr float kRecheckSeconds = 10;
 
 /// The answer of one storage read, shared with its callback.
 struct ReadState {
@@ -49,6 +51,15 @@ void ParseMenager::OnDestroyed() {
 
 void ParseMenager::OnSceneLoaded(Scene&) {
     if (inst == this) CheckSaveVersion();
+}
+
+void ParseMenager::OnFrame() {
+    // A connection that comes while the map is open is compared there, without waiting for the
+    // next scene load; a failed read is tried again every few seconds, not every frame.
+    recheckIn_ -= engine().time().unscaledDeltaTime;
+    if (inst != this || recheckIn_ > 0) return;
+    recheckIn_ = kRecheckSeconds;
+    CheckSaveVersion();
 }
 
 void ParseMenager::OnAppFocus(bool focused) {

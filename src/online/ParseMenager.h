@@ -58,6 +58,7 @@ protected:
     void OnCreated() override;
     void OnEnabled() override;
     void OnDisabled() override;
+    void OnFrame() override;
     void OnAppFocus(bool focused) override;
     void OnDestroyed() override;
 
@@ -76,6 +77,7 @@ private:
     bool readAnswered_ = false;
     /// The server account whose record was last compared; empty before the first.
     std::string syncedAccount_;
+    float recheckIn_ = 0;  // seconds until the next look on the map
     /// The running synchronisation has compared its account.
     bool comparedNow_ = false;
     /// The account whose record the last read asked for.

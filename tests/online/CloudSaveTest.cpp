@@ -28,12 +28,12 @@ const std::string kScene =
 class CloudSave : public OnlineTest {
 protected:
     /// A fresh app on the same preferences and device, on the map, connected.
-    void Start(TestServer& server) {
+    void Start(TestServer& server, const std::string& scene = "CloudSave", bool connect = true) {
         animation_.reset();
         engine_.reset();
+        Write("scenes/" + scene + ".yaml", kScene);  // before the assets are indexed
         const auto shipped = std::filesystem::canonical("/proc/self/exe").parent_path().parent_path() / "assets";
         assets_ = std::make_unique<Assets>(std::vector<std::string>{root_.string(), shipped.string()});
-        animation_.reset();
         engine_ = std::make_unique<Engine>(*assets_);
         animation_ = std::make_unique<AnimationSystem>(*engine_);
         engine_->SetService<Settings>(&settings_);
@@ -42,10 +42,11 @@ protected:
         engine_->SetService<WebClient>(&web_);
         PointAt(server);
         Exp::PlayerData::Clear();
-        LoadScene("CloudSave", kScene);
+        engine_->LoadScene(scene);
+        Frames(1);
         if (!GameSave::inst)
             for (const auto& line : lines_) ADD_FAILURE() << line;
-        ASSERT_TRUE(Step([] { return GameServer::inst && GameServer::inst->isConnected; }));
+        if (connect) ASSERT_TRUE(Step([] { return GameServer::inst && GameServer::inst->isConnected; }));
     }
     /// The start-up synchronisation, answered by `answer` when the prompt shows.
     void Synchronise(const char* answer = nullptr) {
@@ -219,6 +220,27 @@ TEST_F(CloudSave, ASocialLoginLinksTheDeviceAccountAndNeverLogsTheToken) {
     EXPECT_EQ(same.value->userId, GameServer::inst->userId);
     engine_->Destroy(&social.object());
     Frames(1);
+}
+
+TEST_F(CloudSave, AfterAnOfflineStartNothingUploadsUntilTheMapHasComparedTheAccount) {
+    TestServer server;
+    web_.online = false;
+    Start(server, "Map", false);
+    const auto begun = engine_->time().time;
+    Synchronise();  // waits its 10 s for the connection, then goes on without a copy
+    EXPECT_NEAR(engine_->time().time - begun, 10, 0.5);
+    EXPECT_FALSE(PromptShown());
+
+    web_.online = true;
+    ASSERT_TRUE(Step([] { return GameServer::inst->isConnected; }));
+    GameSave::inst->numMoney(4321);
+    GameSave::inst->Save();
+    EXPECT_TRUE(ParseMenager::inst->holdsUploads());
+    EXPECT_TRUE(UploadsSettled());  // this account's copy was never read: nothing may overwrite it
+
+    // The map compares the account once it can (it looks every 10 s), and only then the save goes up.
+    ASSERT_TRUE(Step([&] { return !ParseMenager::inst->holdsUploads() && UploadsSettled(); }));
+    ASSERT_TRUE(Step([&] { return ServerCopy().find("\"f_money\":4321") != std::string::npos; }));
 }
 
 }  // namespace
