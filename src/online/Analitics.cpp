@@ -8,6 +8,8 @@
 #include "engine/data/Readers.h"
 #include "meta/map/UIMap.h"
 #include "online/GameServer.h"
+#include "online/SocialManager.h"
+#include "online/analytics/BackOffice.h"
 #include "platform/analytics/AttributionTracker.h"
 #include "platform/analytics/EngineAnalytics.h"
 #include "platform/analytics/MobileAnalytics.h"
@@ -70,20 +72,6 @@ int CurrentLevel() {
     return Exp::PlayerData::GetInt("currentLevel");
 }
 
-/// Named events keep whole numbers as 64-bit values, which the server relay leaves out.
-AnaliticsData Widened(const AnaliticsData& params) {
-    AnaliticsData wide;
-    for (const auto& [key, value] : params) {
-        if (const int* number = std::get_if<int>(&value))
-            wide.emplace_back(key, static_cast<long long>(*number));
-        else if (const bool* flag = std::get_if<bool>(&value))
-            wide.emplace_back(key, static_cast<long long>(*flag));
-        else
-            wide.emplace_back(key, value);
-    }
-    return wide;
-}
-
 }  // namespace
 
 void Analitics::Describe(Schema<Analitics>& schema) {}
@@ -100,7 +88,8 @@ void Analitics::OnCreated() {
         mobile->StartSession();
         Log::Info("ANALYTICS SESSION START");
     }
-    // TODO: the back-office bridge (AppOpen and its events), with the bridge wrapper.
+    BackOfficeSDK::BackOffice::AppOpen("QuenburyTolv", std::string());
+    Log::Info("ANALYTICS BACKOFICE EVENT APPOPEN");
 }
 
 void Analitics::OnAppQuit() {
@@ -139,14 +128,38 @@ void Analitics::SendEvent(const std::string& eventName, const AnaliticsData& eve
 }
 
 void Analitics::NamedEvent(const std::string& eventName, const AnaliticsData& params, bool toServer) {
-    const AnaliticsData wide = Widened(params);
+    BackOfficeSDK::CustomParams set;
+    for (const auto& [key, value] : params) {
+        std::visit(
+            [&set, &key](const auto& held) {
+                using T = std::decay_t<decltype(held)>;
+                if constexpr (std::is_same_v<T, int>)
+                    set.PutInt(key, held);
+                else if constexpr (std::is_same_v<T, bool>)
+                    set.PutBool(key, held);
+                else if constexpr (std::is_same_v<T, long long>)
+                    set.PutLong(key, held);
+                else if constexpr (std::is_same_v<T, std::string>)
+                    set.PutString(key, held);
+                else
+                    set.PutDouble(key, static_cast<double>(held));
+            },
+            value);
+    }
+    BackOfficeSDK::BackOffice::SendEvent(eventName, &set);
+    // The services that take a map get it as the set reads back: doubles, then whole numbers
+    // (64-bit), then texts.
+    AnaliticsData dictionary;
+    for (const auto& [key, value] : set.MapDouble()) dictionary.emplace_back(key, value);
+    for (const auto& [key, value] : set.MapLong()) dictionary.emplace_back(key, static_cast<long long>(value));
+    for (const auto& [key, value] : set.MapString()) dictionary.emplace_back(key, value.value_or(std::string()));
     if (auto* mobile = Sink<MobileAnalytics>()) {
         AnalyticsParams converted;
-        for (const auto& [key, value] : wide) converted.emplace_back(key, ToPlatform(value));
+        for (const auto& [key, value] : dictionary) converted.emplace_back(key, ToPlatform(value));
         mobile->CustomEvent(eventName, converted);
     }
-    Log::Info("ANALYTICS EVENT '{}' ({} values)", eventName, wide.size());
-    if (toServer && ServerConnected()) GameServer::inst->SendAnalyticsEvent(eventName, wide);
+    Log::Info("ANALYTICS BACKOFICE AND ANALYTICS EVENT '{}' ({} values)", eventName, dictionary.size());
+    if (toServer && ServerConnected()) GameServer::inst->SendAnalyticsEvent(eventName, dictionary);
 }
 
 void Analitics::Milestone(const std::string& eventName, bool tracked) {
@@ -164,6 +177,7 @@ void Analitics::AppLaunch(const std::string& userId) {
         tracker->SetCustomerUserId(userId);
     }
     if (auto* mobile = Sink<MobileAnalytics>()) mobile->SetUserId(userId);
+    BackOfficeSDK::BackOffice::GameUserId(userId);
     Log::Info("ANALYTICS BackOffice SET USERID: {}", userId);
     constexpr const char* kBoosters[] = {"item_DoubleLine", "item_Super", "item_DoubleBomb",
                                          "item_Del",        "item_Broom", "item_Cross"};
@@ -171,8 +185,8 @@ void Analitics::AppLaunch(const std::string& userId) {
     for (int i = 0; i < 6; ++i) {
         balance.emplace_back("booster" + std::to_string(i + 1), Exp::PlayerData::GetInt(kBoosters[i]));
     }
-    // TODO: the friend count of SocialManager::Friends once the friend list is kept; -1 meanwhile.
-    balance.emplace_back("friends", -1);
+    const auto& social = SocialManager::inst;
+    balance.emplace_back("friends", social && social->Friends ? static_cast<int>(social->Friends->size()) : -1);
     balance.emplace_back("level_id", CurrentLevel() + 1);
     balance.emplace_back("is_depositor", GameSave::inst && GameSave::inst->isDepositor());
     NamedEvent("balance", balance);

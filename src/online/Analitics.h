@@ -16,6 +16,8 @@
 
 namespace tartlet {
 
+class BackOfficeBridge;
+
 using AnaliticsValue = std::variant<int, long long, float, double, bool, std::string>;
 using AnaliticsData = std::vector<std::pair<std::string, AnaliticsValue>>;
 
@@ -24,6 +26,8 @@ public:
     static void Describe(Schema<Analitics>& schema);
 
     static inline Ref<Analitics> inst;
+    /// The back-office bridge once it was opened in this app (BackOfficeSDK::BackOffice::AppOpen).
+    BackOfficeBridge* backOfficeBridge = nullptr;
 
     static void SendEvent(const std::string& eventName, const AnaliticsData& eventData = {});
     /// After each successful connection: the services learn the user id, then "balance".
