@@ -115,6 +115,12 @@ public:
     /// The relay's payload text, for the server call and the tests.
     std::string AnalyticsPayload(const std::string& eventName, const AnaliticsData& data) const;
 
+    /// The game accounts of social ids: the raw reply, a JSON array of {id, facebook_id}.
+    void GetIdsWitchSocialIds(const std::vector<std::string>& socialIds, TextCallback callback);
+    /// The records of those owners on a board (empty on failure).
+    void LederboartListByUsers(const std::vector<std::string>& ownerIds, const std::string& board,
+                               std::function<void(const std::vector<protocol::ScoreRecord>&)> callback);
+
     void GetCorons();
     void GetDaylyReward(TextCallback callback = {});
     void ApplyDaylyReward(int cell, TextCallback callback = {});

@@ -12,6 +12,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <climits>
+
 namespace tartlet {
 
 namespace {
@@ -246,9 +249,37 @@ Routine SocialManager::LoadData() {
         co_await Seconds(kFriendStepSeconds);
     }
     listServerIDS.clear();
-    // TODO: GetIdsWitchSocialIds and LederboartListByUsers for the friends' levels, with the
-    // boards part; an unknown record owner must be skipped there.
     loading_ = false;
+    if (!GameServer::inst || !GameServer::inst->isConnected || listIDS.empty()) co_return;
+    Ref<SocialManager> self(this);
+    GameServer::inst->GetIdsWitchSocialIds(listIDS, [self](const std::string& reply) {
+        const Json found = Json::parse(reply, nullptr, false);
+        if (!self || !found.is_array() || !GameServer::inst) return;
+        std::vector<std::string> owners;
+        for (const auto& entry : found) {
+            if (!entry.is_object()) continue;
+            const std::string id = Text(entry, "id");
+            const std::string socialId = Text(entry, "facebook_id");
+            if (id.empty() || socialId.empty()) continue;
+            self->listServerIDS[id] = socialId;
+            owners.push_back(id);
+            Log::Info("Friend  {}  f {}", id, socialId);
+        }
+        GameServer::inst->LederboartListByUsers(
+            owners, GameServer::inst->leaderboardPlayerId, [self](const std::vector<protocol::ScoreRecord>& records) {
+                if (!self) return;
+                for (const auto& record : records) {
+                    Log::Info("Score  {}  score {}", record.OwnerId, record.Score);
+                    // An owner that is no listed friend, or a friend no longer listed, is skipped.
+                    const auto server = self->listServerIDS.find(record.OwnerId);
+                    if (server == self->listServerIDS.end()) continue;
+                    const auto friendInfo = self->dicFriend.find(server->second);
+                    if (friendInfo == self->dicFriend.end()) continue;
+                    friendInfo->second.level = static_cast<int>(std::clamp<std::int64_t>(record.Score, 0, INT32_MAX));
+                    friendInfo->second.serverId = record.OwnerId;
+                }
+            });
+    });
 }
 
 std::optional<SocialManager::FriendEntry> SocialManager::GetFriend(const std::string& id) const {

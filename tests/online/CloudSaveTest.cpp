@@ -185,7 +185,7 @@ TEST_F(CloudSave, AClanMatesLifeIsRecordedOnceAfterTheComparisonWithTheSendersNa
     ASSERT_TRUE(Step([&] { return Logged("Notifications were removed."); }));
 }
 
-TEST_F(CloudSave, ASocialLoginLinksTheDeviceAccountAndNeverLogsTheToken) {
+TEST_F(CloudSave, ASocialLoginLinksTheDeviceAccountRanksFriendsAndNeverLogsTheToken) {
     TestServer server;
     Start(server);
     Synchronise();
@@ -198,6 +198,10 @@ TEST_F(CloudSave, ASocialLoginLinksTheDeviceAccountAndNeverLogsTheToken) {
     SocialStandIn network(config, nullptr, engine_->clock());
     engine_->SetService<SocialNetwork>(&network);
     SocialManager& social = *engine_->scene().CreateObject("Social")->AddComponent<SocialManager>();
+    // A friend who plays already, at level 17.
+    Player ben(server, "ben-device");
+    ASSERT_TRUE(AwaitEmpty(ben.client, [&](auto d, auto f) { ben.client.Link(StandInToken("100002"), d, f); }).value);
+    ASSERT_TRUE(ben.Call("set_score", R"({"score":17})").value);
 
     social.Init();
     ASSERT_TRUE(Step([&] { return social.isInit; }));
@@ -210,6 +214,10 @@ TEST_F(CloudSave, ASocialLoginLinksTheDeviceAccountAndNeverLogsTheToken) {
     EXPECT_EQ(prefs_.GetInt("FacebookLogin", 0), 1);
     EXPECT_FALSE(LoggedContaining("sst1."));
     ASSERT_TRUE(Step([&] { return social.Friends.has_value(); }));
+    // Friends rank by their level on the player board; one without a game account keeps 0.
+    ASSERT_TRUE(Step([&] { return social.dicFriend.contains("100002") && social.dicFriend["100002"].level == 17; }));
+    EXPECT_EQ(social.dicFriend["100002"].serverId, ben.id);
+    if (social.dicFriend.contains("100003")) EXPECT_EQ(social.dicFriend["100003"].level, 0);
 
     // Another device that logs in with the same social account reaches the same game account.
     Player phone(server, "phone-device");

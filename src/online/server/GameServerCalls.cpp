@@ -112,6 +112,25 @@ void GameServer::LoadFronStorage(std::function<void(const std::string& value, bo
         });
 }
 
+void GameServer::GetIdsWitchSocialIds(const std::vector<std::string>& socialIds, TextCallback callback) {
+    CallFunction("get_ids_witch_facebook_ids", nlohmann::json{{"s", socialIds}}.dump(), std::move(callback));
+}
+
+void GameServer::LederboartListByUsers(const std::vector<std::string>& ownerIds, const std::string& board,
+                                       std::function<void(const std::vector<protocol::ScoreRecord>&)> callback) {
+    if (!client) return;
+    protocol::BoardQuery query;
+    query.board = board;
+    query.filterOwners = true;
+    query.owners = ownerIds;
+    client->ListBoard(
+        std::move(query),
+        [callback](const std::vector<protocol::ScoreRecord>& records) {
+            if (callback) callback(records);
+        },
+        &GameServer::LogError);
+}
+
 void GameServer::GetCorons() {
     CallFunction(
         "get_corons", "{}",
