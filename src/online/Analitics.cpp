@@ -13,6 +13,7 @@
 #include "platform/analytics/AttributionTracker.h"
 #include "platform/analytics/EngineAnalytics.h"
 #include "platform/analytics/MobileAnalytics.h"
+#include "platform/social/SocialNetwork.h"
 
 #include <exception>
 
@@ -162,7 +163,12 @@ void Analitics::NamedEvent(const std::string& eventName, const AnaliticsData& pa
     if (toServer && ServerConnected()) GameServer::inst->SendAnalyticsEvent(eventName, dictionary);
 }
 
-void Analitics::Milestone(const std::string& eventName, bool tracked) {
+void Analitics::Milestone(const std::string& eventName, bool tracked, const std::optional<AppEvent>& appEvent) {
+    if (auto* network = Sink<SocialNetwork>(); network && appEvent && network->IsInitialized()) {
+        AnalyticsParams params;
+        for (const auto& [key, value] : appEvent->params) params.emplace_back(key, ToPlatform(value));
+        network->LogAppEvent(appEvent->name, appEvent->valueToSum, params);
+    }
     if (tracked) {
         if (auto* tracker = Sink<AttributionTracker>()) tracker->TrackEvent(eventName, {});
     }
@@ -242,6 +248,34 @@ void Analitics::Tutorial(int step) {
     Log::Info("ANALYTICS tutor_seq {}", step);
 }
 
+void Analitics::LevelAchieved1() {
+    Milestone("reached_level_1", false);
+}
+void Analitics::LevelAchieved20() {
+    Milestone("reached_level_20", false);
+}
+void Analitics::LevelAchieved50() {
+    Milestone("reached_level_50", true,
+              AppEvent{"fb_mobile_level_achieved",
+                       std::nullopt,
+                       {{"fb_content_id", std::string("reached_level_50")}, {"fb_level", std::string("50")}}});
+}
+void Analitics::LevelAchieved100() {
+    Milestone("reached_level_100", false);
+}
+void Analitics::LevelAchieved200() {
+    Milestone("reached_level_200", true,
+              AppEvent{"fb_mobile_content_view",
+                       0.0,
+                       {{"fb_content_type", std::string("reached_level_200")},
+                        {"fb_content_id", std::string("reached_level_200")},
+                        {"fb_currency", std::string("USD")}}});
+}
+void Analitics::CompleteTutorial() {
+    Milestone("complete_tutorial", true,
+              AppEvent{"fb_mobile_achievement_unlocked", 1.0, {{"fb_description", std::string("complete_tutorial")}}});
+}
+
 void Analitics::Sessions2OnInstallDay() {
     Milestone("2_sessions_on_install_day", false);
 }
@@ -249,13 +283,24 @@ void Analitics::Day1Retention() {
     Milestone("day_1_retention", false);
 }
 void Analitics::Day7Retention() {
-    Milestone("day_7_retention", true);
+    Milestone("day_7_retention", true,
+              AppEvent{"fb_mobile_rate",
+                       5.0,
+                       {{"fb_content_type", std::string("day_7_retention")},
+                        {"fb_content_id", std::string("day_7_retention")},
+                        {"fb_max_rating_value", 5}}});
 }
 void Analitics::Day14Retention() {
     Milestone("day_14_retention", false);
 }
 void Analitics::Day30Retention() {
-    Milestone("day_30_retention", true);
+    Milestone("day_30_retention", true,
+              AppEvent{"fb_mobile_search",
+                       1.0,
+                       {{"fb_content_type", std::string("day_30_retention")},
+                        {"fb_content_id", std::string("day_30_retention")},
+                        {"fb_search_string", std::string("day_30_retention")},
+                        {"fb_success", 1}}});
 }
 
 }  // namespace tartlet

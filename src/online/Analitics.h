@@ -9,6 +9,7 @@
 
 #include "engine/core/Component.h"
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <variant>
@@ -32,6 +33,13 @@ public:
     static void SendEvent(const std::string& eventName, const AnaliticsData& eventData = {});
     /// After each successful connection: the services learn the user id, then "balance".
     static void AppLaunch(const std::string& userId);
+    /// One-time level milestones, sent by the level screen's hub.
+    static void LevelAchieved1();
+    static void LevelAchieved20();
+    static void LevelAchieved50();
+    static void LevelAchieved100();
+    static void LevelAchieved200();
+    static void CompleteTutorial();
     static void Sessions2OnInstallDay();
     static void Day1Retention();
     static void Day7Retention();
@@ -54,8 +62,15 @@ protected:
 private:
     /// A named event with parameters: the mobile service, and the server while connected.
     static void NamedEvent(const std::string& eventName, const AnaliticsData& params, bool toServer = true);
-    /// A milestone without parameters: the server while connected, and the tracker when asked.
-    static void Milestone(const std::string& eventName, bool tracked);
+    /// The social network's own event for a milestone.
+    struct AppEvent {
+        const char* name;
+        std::optional<double> valueToSum;
+        std::vector<std::pair<std::string, AnaliticsValue>> params;
+    };
+    /// A milestone without parameters: the social network's app event (while its client is
+    /// initialised) and the tracker when given, then the server while connected.
+    static void Milestone(const std::string& eventName, bool tracked, const std::optional<AppEvent>& appEvent = {});
 };
 
 }  // namespace tartlet
