@@ -124,6 +124,22 @@ TEST_F(CloudSave, EqualCopiesDoNotAsk) {
     EXPECT_FALSE(ParseMenager::inst->isMerged);
 }
 
+TEST_F(CloudSave, SynchronisationsRunOneAtATime) {
+    TestServer server;
+    Start(server);
+    ParseMenager& parse = *ParseMenager::inst;
+    parse.StartRoutine(parse.PreloaderInit());
+    parse.GetSaveFromServer("100001");  // a social login during the start-up's synchronisation
+    ASSERT_TRUE(Step([&] { return parse.isPreloaderInit && !parse.isSyncing; }));
+    std::vector<std::string> steps;
+    for (const auto& line : lines_) {
+        if (line.starts_with("_LoadPlayerObject start") || line.starts_with("_LoadPlayerObject complite"))
+            steps.push_back(line);
+    }
+    EXPECT_EQ(steps, (std::vector<std::string>{"_LoadPlayerObject start", "_LoadPlayerObject complite",
+                                               "_LoadPlayerObject start", "_LoadPlayerObject complite"}));
+}
+
 TEST_F(CloudSave, ADamagedServerCopyIsNoCopyAndTruncatedNumbersCompareWhole) {
     TestServer server;
     Start(server);
