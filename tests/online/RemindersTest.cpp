@@ -1,6 +1,7 @@
 // The reminders: a pause schedules them, a return or a regained focus cancels them all.
 
-#include "../engine/EngineFixture.h"
+#include "../core/CoreFixture.h"
+#include "core/save/GameSave.h"
 #include "online/SocialManager.h"
 #include "platform/notifications/LocalNotifications.h"
 
@@ -48,6 +49,22 @@ TEST_F(EngineTest, RemindersComeAtAPauseAndGoOnReturnOrFocus) {
     engine_->AppFocus(true);
     EXPECT_TRUE(notes.scheduled.empty());
     EXPECT_EQ(notes.cancels, 3);
+}
+
+TEST_F(CoreTest, WithTwoLivesTheFirstReminderComesWhenTheyAreFull) {
+    CountingNotifications notes;
+    engine_->SetService<LocalNotifications>(&notes);
+    LoadScene("Reminders",
+              "objects:\n  - name: App\n    children:\n      - use: core/GameStatistic\n"
+              "      - use: core/GameSave\n      - {name: Social, SocialManager: {}}\n");
+    GameSave::inst->numLife(2);
+    engine_->AppPause(true);
+    ASSERT_EQ(notes.scheduled.size(), 3u);
+    EXPECT_EQ(notes.scheduled[0].delaySeconds, 60 * 60);  // (5 - 2) lives x 20 minutes
+    EXPECT_EQ(notes.scheduled[1].delaySeconds, 86400);
+    EXPECT_EQ(notes.scheduled[2].delaySeconds, 3 * 86400);
+    engine_->AppPause(false);
+    EXPECT_TRUE(notes.scheduled.empty());
 }
 
 }  // namespace
