@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <charconv>
 
 namespace tartlet {
 
@@ -137,7 +138,14 @@ void GameServer::GetCorons() {
         [](const std::string& reply) {
             Log::Info("GetCorons {}", reply);
             if (reply.empty() || reply == "{}" || reply == "0") return;
-            // TODO: CrownController::BeginIfNotRunning and the crown panel, with the crowns part.
+            int seconds = 0;
+            const auto [end, error] = std::from_chars(reply.data(), reply.data() + reply.size(), seconds);
+            if (error != std::errc() || end != reply.data() + reply.size()) {
+                Log::Warning("GetCorons: the reply is no whole number of seconds; ignored");
+                return;
+            }
+            // TODO: CrownController::BeginIfNotRunning(seconds), then the map's crown panel once a
+            // run (UICrownPanel::ShowedOnce), with the crown event of the meta-game.
         },
         [](const protocol::Error& error) {
             Log::Warning("GetCorons error: code '{}' with '{}'.", protocol::ErrorCodeName(error.code), error.message);
