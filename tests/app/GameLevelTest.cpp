@@ -40,8 +40,11 @@ TEST(GameLevel, TheFirstLevelPlaysItsGoalsAndEndsWhenTheyAreMet) {
     for (StatID goal : {StatID::MatchElem0, StatID::MatchElem4, StatID::MatchBrick}) GameStatistic::SendVar(goal, 30);
     EXPECT_TRUE(level->isCompleteAllReq());
     EXPECT_TRUE(end->enabled());
-    for (int second = 0; second < 20 && handOvers == 0; ++second) app.Frames(60);
+    // The 24 line pieces fire and make more; the passes repeat until the skip that comes by itself
+    // 19 s into the win sequence.
+    for (int second = 0; second < 25 && handOvers == 0; ++second) app.Frames(60);
     EXPECT_EQ(handOvers, 1) << "24 moves left: the pop-up, the moves, the passes, then the screens";
+    EXPECT_EQ(GameStatistic::inst()->GetStatValue("t_steps"), 24) << "every leftover move was played before the skip";
     EXPECT_EQ(level->unusedSpeps, 24);
     EXPECT_EQ(Log::FaultCount(), 0);
 }

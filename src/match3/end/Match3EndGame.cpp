@@ -47,6 +47,7 @@ void Match3EndGame::EndGame() {
 void Match3EndGame::Reset() {
     CancelInvoke();
     _endAsked = false;
+    _offerShown = false;
     enabled(false);
 }
 
@@ -123,6 +124,7 @@ tartlet::Routine Match3EndGame::ShowFx() {
     } else {
         OnSkipOffer(false);
     }
+    _offerShown = false;
     HandOver();
     co_await tartlet::NextFrame();
 }
@@ -174,6 +176,7 @@ tartlet::Routine Match3EndGame::ShowSkip() {
     StartRoutine(SkipOnTine());
     co_await tartlet::Seconds(kSkipOfferDelay);
     _skipped = false;  // showing the panel clears its click
+    _offerShown = true;
     OnSkipOffer(true);
 }
 
@@ -184,7 +187,7 @@ tartlet::Routine Match3EndGame::SkipOnTine() {
     // here, or nothing would bound a board whose bonus pieces never all fire.
     if (autoSkip) {
         autoSkip();
-    } else {
+    } else if (_offerShown) {
         Skip();
     }
 }

@@ -53,8 +53,12 @@ public:
     /// The result decision (a delayed call by name).
     void ShowResult();
     void AddScoreByStep() { Invoke("ShowResult", kWonResultDelay); }
-    /// The skip panel was clicked.
-    void Skip() { _skipped = true; }
+    /// The skip panel was clicked. It is heard only while the skip offer is up: an earlier click
+    /// would cut the first pass short, pass over every leftover move, and then be cleared by the
+    /// offer's showing, so that nothing was played and nothing paid.
+    void Skip() {
+        if (_offerShown) _skipped = true;
+    }
     bool isSkipped() const { return _skipped; }
     /// The win sequence has started.
     bool isWinning() const { return endGame; }
@@ -92,7 +96,8 @@ private:
 
     tartlet::RoutineHandle _skipRoutine;
     bool _skipped = false;
-    bool _endAsked = false;  // "EndGame" came before the first start
+    bool _offerShown = false;  // the skip offer is up and its click is heard
+    bool _endAsked = false;    // "EndGame" came before the first start
 };
 
 }  // namespace Match3
