@@ -10,6 +10,9 @@
 #include "match3/logic/Match3Logic.h"
 #include "match3/model/Field.h"
 #include "match3/model/Jewel.h"
+#include "match3/portals/SwapCellLogic.h"
+#include "match3/spread/ChocolateSyrupController.h"
+#include "match3/spread/HoneyController.h"
 
 namespace Match3 {
 namespace {
@@ -72,8 +75,10 @@ void Match3EndGame::OnLateFrame() {
 
 void Match3EndGame::ShowResult() {
     Level* level = Level::current.get();
-    // TODO(bot): with the board's test bot enabled, the bot records the game, the level is reset
-    // (Level::Reset), honey and syrup are reset and the moving cells restart at move 1.
+    if (level && botPlaying && botPlaying()) {
+        ReplayForBot(*level);
+        return;
+    }
     if (!level || !level->isCompleteAllReq()) {
         HandOver();
         return;
@@ -81,6 +86,15 @@ void Match3EndGame::ShowResult() {
     if (endGame) return;
     if (level->mainReq) level->unusedSpeps = static_cast<int>(level->mainReq->leftVal());
     StartRoutine(ShowFx());
+}
+
+void Match3EndGame::ReplayForBot(Level& level) {
+    if (recordBotGame) recordBotGame();
+    // "Reset" to the board object disables this component and cancels what it had pending.
+    level.Reset();
+    if (HoneyController::inst) HoneyController::inst->ResetHoney();
+    if (ChocolateSyrupController::inst) ChocolateSyrupController::inst->ResetChocolate();
+    if (SwapCellLogic* script = object().GetComponent<SwapCellLogic>()) script->Clear();
 }
 
 void Match3EndGame::HandOver() {

@@ -25,6 +25,7 @@
 #include <functional>
 
 class GameField;
+class Level;
 
 namespace Match3 {
 
@@ -71,6 +72,12 @@ public:
     /// the sequence skips at once.
     std::function<void()> autoSkip;
 
+    /// The board's test bot plays the level (set by the bot while it is enabled): a finished level
+    /// is then recorded and replayed in place, never handed to the screens.
+    std::function<bool()> botPlaying;
+    /// The bot records the finished game before the replay.
+    std::function<void()> recordBotGame;
+
     /// World point of the moves counter, where leftover moves fly from; the level screens set it.
     glm::vec3 stepsPosition{0, 4.5f, 0};
 
@@ -92,6 +99,8 @@ private:
     tartlet::Routine ShowSkip();
     tartlet::Routine SkipOnTine();
     void HandOver();
+    /// The level starts again in place for the bot: goals, honey, syrup and the step script.
+    void ReplayForBot(Level& level);
     GameField* board() const;
 
     tartlet::RoutineHandle _skipRoutine;
