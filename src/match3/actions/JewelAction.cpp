@@ -5,6 +5,8 @@
 #include "match3/model/Field.h"
 #include "match3/model/Jewel.h"
 
+#include <algorithm>
+
 namespace Match3 {
 
 JewelAction::JewelAction(int itr, tartlet::Object* target) : itr(itr), target(target) {}
@@ -14,10 +16,25 @@ TimeJewelAction::TimeJewelAction(float time, int itr, tartlet::Object* target)
 
 SwapJewelsAction::SwapJewelsAction(float time, bool back, GameField& gf, int itr1, int itr2)
     : TimeJewelAction(time, itr1), itr2(itr2), isBack(back) {
-    // TODO(effects): the piece of cell 2 passes over the piece of cell 1: each piece moves to the
-    // other cell's point over `time` (Fx::FxMoveTo), with the swap effect (Fx::FxManager::SwapFx),
-    // piece 1 shrinking to 0.5 and piece 2 growing to 1.5 on the "UpJewel" layer and back, once the
-    // effect runner exists. Until then the board view's SwapJawels has placed the pieces.
+    // Queued before the board view exchanges the cells: the piece of each cell heads for the other.
+    // TODO(effects): piece 2 passes over piece 1 with the swap effect (Fx::FxManager::SwapFx),
+    // piece 1 shrinking to 0.5 and piece 2 growing to 1.5 on the "UpJewel" layer and back.
+    const int cells[2] = {itr1, itr2};
+    for (int k = 0; k < 2; ++k) {
+        Jewel* piece = gf.GetJewel(cells[k]);
+        if (!piece) continue;
+        _glides[k] = {&piece->object(), piece->object().localPosition(),
+                      gf.IndexToWorldPoint(gf.field->ItrToIndex(cells[1 - k]))};
+    }
+}
+
+void SwapJewelsAction::Update(float dt) {
+    TimeJewelAction::Update(dt);
+    // Clamped, so that the frame in which it ends leaves each piece on its cell.
+    const float t = std::min(percent(), 1.0f);
+    for (Glide& glide : _glides) {
+        if (glide.piece) glide.piece->localPosition(glide.from + (glide.to - glide.from) * t);
+    }
 }
 
 CollectBonusAction::CollectBonusAction(GameField& gf, const std::vector<int>& cells, float time)
