@@ -72,8 +72,10 @@ protected:
                     if (j > 0 && random.Range(0, 100) < layer.chance) name(layer.text);
                 }
                 if (j == 0) word += "+";
+                // A wall in the portal's column would cut its foot off from the entry: with a piece
+                // falling from beside into that foot the pieces then go round for ever.
                 for (const Extra& mark : kMarks) {
-                    if (j > 0 && random.Range(0, 100) < mark.chance) word += mark.text;
+                    if (j > 0 && i != kPortalColumn && random.Range(0, 100) < mark.chance) word += mark.text;
                 }
                 if (i == kPortalColumn && j == kSide - 1) name("TruePortalEnter");
                 if (i == kPortalColumn + 1 && j == 0) name("TruePortalExit");
@@ -132,6 +134,18 @@ protected:
             }
         }
         std::vector<Match3::MatchResult> moves = logic_->SearchMatchAll();
+        if (moves.empty()) {
+            // A board whose only moves are bonus pieces to tap is not shuffled.
+            std::vector<int> bonuses;
+            for (int itr = 0; itr < field().numCells(); ++itr) {
+                if (const Jewel* piece = view_->GetJewel(itr); piece && piece->isBonus()) bonuses.push_back(itr);
+            }
+            if (!bonuses.empty()) {
+                const int itr = bonuses[random.Range(0, static_cast<int>(bonuses.size()))];
+                logic_->CheckBonus(field().ItrToIndex(itr));
+                return;
+            }
+        }
         if (roll == 1 || moves.empty()) {
             const Index from(random.Range(0, kSide), random.Range(0, kSide - 1));
             Drag(from, Index(from.i, from.j + 1));
@@ -188,7 +202,7 @@ TEST_P(RandomPlayTest, EveryRestIsSoundAndTheLevelEnds) {
     EXPECT_EQ(handOvers_, 1) << "the level did not end\n" << Board();
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, RandomPlayTest, testing::Range(1, 9));
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomPlayTest, testing::Range(1, 41));
 
 }  // namespace
 }  // namespace match3test
