@@ -19,6 +19,7 @@ class SwapsTest : public MovesTest {};
 
 TEST_F(SwapsTest, ASwapThatMatchesCountsOneMove) {
     LoadBoard("r r g r\nb b r b");
+    const Jewel* displaced = view_->GetJewel(Itr(2, 0));
     Drag(Index(2, 1), Index(2, 0));
     EXPECT_EQ(swaps_, (std::vector<std::pair<int, int>>{{Itr(2, 0), Itr(2, 1)}})) << "the moved piece's cell first";
     EXPECT_EQ(logic_->indexSelect, Index::None());
@@ -33,6 +34,8 @@ TEST_F(SwapsTest, ASwapThatMatchesCountsOneMove) {
     for (int i : {0, 1, 3}) EXPECT_EQ(view_->GetJewel(Itr(i, 0)), nullptr);
     EXPECT_NE(view_->GetJewel(Itr(2, 0)), nullptr);
     EXPECT_EQ(swaps_.size(), 1u) << "no swap back";
+    ASSERT_EQ(view_->GetJewel(Itr(2, 1)), displaced);
+    EXPECT_EQ(displaced->object().localPosition(), view_->IndexToWorldPoint(Index(2, 1))) << "drawn on its new cell";
 }
 
 TEST_F(SwapsTest, AUselessSwapReturnsFree) {
@@ -46,6 +49,11 @@ TEST_F(SwapsTest, AUselessSwapReturnsFree) {
         Drag(Index(0, 0), Index(1, 0));
         RunToRest();
         EXPECT_EQ(Board(), Canonical(board));
+        for (const Index at : {Index(0, 0), Index(1, 0)}) {
+            if (const Jewel* piece = view_->GetJewel(Itr(at.i, at.j))) {
+                EXPECT_EQ(piece->object().localPosition(), view_->IndexToWorldPoint(at)) << "back on its cell";
+            }
+        }
         ASSERT_EQ(swaps_.size(), 2u);
         EXPECT_EQ(swaps_[1], swaps_[0]) << "the same two cells swap back";
         EXPECT_EQ(moves_, 0);

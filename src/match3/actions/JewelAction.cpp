@@ -33,7 +33,7 @@ void SwapJewelsAction::Update(float dt) {
     // Clamped, so that the frame in which it ends leaves each piece on its cell.
     const float t = std::min(percent(), 1.0f);
     for (Glide& glide : _glides) {
-        if (glide.piece) glide.piece->localPosition(glide.from + (glide.to - glide.from) * t);
+        if (glide.piece) glide.piece->localPosition(t < 1 ? glide.from + (glide.to - glide.from) * t : glide.to);
     }
 }
 
