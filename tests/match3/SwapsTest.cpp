@@ -24,6 +24,11 @@ TEST_F(SwapsTest, ASwapThatMatchesCountsOneMove) {
     EXPECT_EQ(swaps_, (std::vector<std::pair<int, int>>{{Itr(2, 0), Itr(2, 1)}})) << "the moved piece's cell first";
     EXPECT_EQ(logic_->indexSelect, Index::None());
     EXPECT_TRUE(field().IsLock(Itr(2, 0)));
+    const Jewel* gathered = view_->GetJewel(Itr(0, 0));
+    for (int frame = 0; frame < 60 && gatherings_.empty(); ++frame) Frames(1);
+    Frames(3);
+    const float startX = view_->IndexToWorldPoint(Index(0, 0)).x;
+    EXPECT_GT(gathered->object().localPosition().x, startX) << "the pieces fly into the new bonus piece";
     RunToRest();
     EXPECT_EQ(moves_, 1);
     EXPECT_EQ(Stat("Steps"), 1);

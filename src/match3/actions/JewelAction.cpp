@@ -1,6 +1,9 @@
 #include "match3/actions/JewelAction.h"
 
 #include "board/GameField.h"
+#include "board/effects/FxManager.h"
+#include "core/fx/EffectProc.h"
+#include "core/fx/FxTransform.h"
 #include "engine/core/Object.h"
 #include "match3/model/Field.h"
 #include "match3/model/Jewel.h"
@@ -37,6 +40,16 @@ void SwapJewelsAction::Update(float dt) {
     }
 }
 
+void CollectBonusAction::FlyToGathering(GameField& gf, Jewel& piece, float time) const {
+    // What the piece was doing (a push, a lean) ends first, so that the flight starts from its cell.
+    Fx::EffectProc& runner = Fx::FxManager::GetEffectProc(piece.object());
+    runner.DoneEffects();
+    auto flight = std::make_shared<Fx::FxMoveTo>(&piece.object(), time);
+    flight->isLocal = true;
+    flight->to = gf.IndexToWorldPoint(gf.field->ItrToIndex(itr));
+    runner.AddEffect(std::move(flight));
+}
+
 CollectBonusAction::CollectBonusAction(GameField& gf, const std::vector<int>& cells, float time)
     : TimeJewelAction(time) {
     if (cells.empty()) return;
@@ -50,8 +63,7 @@ CollectBonusAction::CollectBonusAction(GameField& gf, const std::vector<int>& ce
         Jewel* piece = gf.GetJewel(cells[k]);
         if (!piece || piece->isBonus() || piece->isDestroy) continue;
         piece->isDestroy = true;
-        // TODO(effects): finish the piece's running effects and fly it to the gathering point over
-        // `time` (Fx::FxMoveTo), once the effect runner exists.
+        FlyToGathering(gf, *piece, time);
         indexes.push_back(cells[k]);
     }
 }

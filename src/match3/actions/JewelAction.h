@@ -15,6 +15,7 @@
 #include <vector>
 
 class GameField;
+class Jewel;
 namespace tartlet {
 class Object;
 }
@@ -89,6 +90,10 @@ public:
 
     BonusType bonusType = BonusType::None;
     std::vector<int> indexes;
+
+private:
+    /// The piece flies to the gathering cell over `time` seconds.
+    void FlyToGathering(GameField& gf, Jewel& piece, float time) const;
 };
 
 /// A long bonus or booster effect, run by its own routine, which sets `isComplete` when it ends.
