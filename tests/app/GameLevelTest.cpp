@@ -1,14 +1,17 @@
-// The level in the real "Game" scene: the first level's goals and budget, the hint on an idle
+// The level in the real "Game" scene: the first level's goals and budget, the airplanes' targets, the hint on an idle
 // board, and the end of the level once its goals are met.
 #include "OffscreenApp.h"
 
 #include "core/stats/GameStatistic.h"
 #include "engine/core/Engine.h"
+#include "match3/bonuses/AirplaneController.h"
 #include "match3/end/Match3EndGame.h"
 #include "match3/hint/Match3Hint.h"
 #include "match3/level/Level.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace tartlet {
 namespace {
@@ -27,6 +30,11 @@ TEST(GameLevel, TheFirstLevelPlaysItsGoalsAndEndsWhenTheyAreMet) {
 
     Object* board = app->engine().scene().Find("GameField");
     ASSERT_TRUE(board);
+    auto* airplanes = board->GetComponent<Match3::AirplaneController>();
+    ASSERT_TRUE(airplanes);
+    const std::vector<std::string> targets = airplanes->GetNotCompleteReqs();
+    EXPECT_NE(std::find(targets.begin(), targets.end(), "t_matchElem0"), targets.end())
+        << "airplanes fly to the level's goals";
     auto* hint = board->GetComponent<Match3::Match3Hint>();
     auto* end = board->GetComponent<Match3::Match3EndGame>();
     ASSERT_TRUE(hint && end);
