@@ -1,5 +1,5 @@
-// The level in the real "Game" scene: the first level's goals and budget, the airplanes' targets, the hint on an idle
-// board, and the end of the level once its goals are met.
+// The level in the real "Game" scene: the first level's goals and budget, the airplanes' targets,
+// the hint on an idle board, and the end of the level once its goals are met.
 #include "OffscreenApp.h"
 
 #include "core/stats/GameStatistic.h"
