@@ -37,6 +37,8 @@ struct Extra {
 };
 constexpr Extra kPieceKinds[] = {{"V", 3}, {"H", 3}, {"F", 2}, {"A", 2}, {"S", 1},
                                  {"X", 1}, {"B", 1}, {"C", 2}, {"N", 1}, {"G", 2}};
+// TODO(cell damage): Lock, Freeze, Cats, Syrup and the multi-hit obstacles join this list with the
+// cell-damage rules; until those exist a hit on them leaves the cell busy for good.
 constexpr Extra kLayers[] = {{"Backing", 8}, {"Backing2", 3}, {"Jelly", 5}, {"Honey", 3}, {"Brick", 3}};
 constexpr Extra kMarks[] = {{"^", 4}, {"<", 4}};
 constexpr const char kColours[] = "rgbyp";
