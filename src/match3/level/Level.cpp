@@ -7,6 +7,7 @@
 #include "engine/Log.h"
 #include "engine/core/Engine.h"
 #include "engine/data/Readers.h"
+#include "match3/bonuses/AirplaneController.h"
 #include "match3/level/Params.h"
 #include "match3/levels/LevelManager.h"
 #include "match3/logic/Match3Logic.h"
@@ -62,6 +63,8 @@ void Level::StartLevel() {
     if (Exp::Info::Statistic* stats = GameStatistic::inst()) stats->Reset();
     if (gameField) gameField->object().SetActive(true);
     MakeGoals();
+    // The board's activation has created its airplane table: airplanes fly to this level's goals.
+    if (Match3::AirplaneController::inst) Match3::AirplaneController::inst->incompleteGoals = &Level::OpenGoalNames;
     addStepsCount = 0;
     if (GameSave::inst && GameSave::inst->root()) GameSave::inst->root()->levelStat.Try(index);
     // TODO(pet): the pet beside the board greets the player (AnimationController::PlayHelloInGame).
