@@ -46,6 +46,7 @@ void UIEatPanel::OnStarted() {
     Object* parent = content ? content.get() : &object();
     for (const auto& food : EatManager::inst->GetItems()) {
         if (Object* card = engine().Instantiate(cardTemplate, parent)) {
+            card->name("Card_" + food.name);  // one name a card, for finding it
             if (auto* item = card->GetComponent<UIEatItem>()) item->Init(food);
         }
     }
