@@ -7,6 +7,8 @@
 #include "engine/input/PointerSystem.h"
 #include "pet/voice/VoiceManager.h"
 
+#include <algorithm>
+
 namespace tartlet {
 
 void AnimationController::Describe(Schema<AnimationController>& schema) {
@@ -59,6 +61,11 @@ void AnimationController::PlayState(std::string_view state) {
 
 void AnimationController::Voice(std::string_view clip) {
     if (VoiceManager::inst) VoiceManager::inst->PlayClip(std::string(clip));
+}
+
+void AnimationController::Block() {
+    // A second for each clip of the state just entered; a plain state has one.
+    timeBlock = kBlockPerClip * static_cast<float>(animator_ ? std::max(1, animator_->currentState().clipCount) : 1);
 }
 
 void AnimationController::Clean() {

@@ -71,7 +71,7 @@ protected:
 private:
     void PlayState(std::string_view state);
     void Voice(std::string_view clip);
-    void Block() { timeBlock = kBlockPerClip; }
+    void Block();
     void Clean();
     void PlayOneShot(std::string_view state);
     bool PointerHeld() const;
