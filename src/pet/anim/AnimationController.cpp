@@ -41,7 +41,9 @@ Animator* AnimationController::animator() const {
     return animator_.get();
 }
 
-void AnimationController::OnStarted() {
+void AnimationController::OnCreated() {
+    // Published at creation, not at start: the level greets in its own start, which may come
+    // before the pet's.
     animator_ = object().GetComponent<Animator>();
     if (!inst) inst = this;
 }

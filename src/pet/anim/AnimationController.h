@@ -65,7 +65,7 @@ public:
     bool ballGameOn = false;
 
 protected:
-    void OnStarted() override;
+    void OnCreated() override;
     void OnFrame() override;
 
 private:
