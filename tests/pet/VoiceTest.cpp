@@ -103,6 +103,26 @@ TEST_F(VoiceTest, ABrokenRecordingIsSkippedAtStart) {
     EXPECT_EQ(Log::FaultCount(), 0);
 }
 
+TEST_F(VoiceTest, RepeatAfterMeCapturesWhatIsSaidAndPlaysItBackAfterAPause) {
+    Restart();
+    voice->RepeatOn();
+    EXPECT_TRUE(microphone.open);
+    microphone.Say(4410, 0.001f);  // room noise: nothing starts
+    Frames(1);
+    EXPECT_FALSE(voice->recordRepeatClip);
+    microphone.Say(8820, 0.3f);
+    Frames(1);
+    EXPECT_TRUE(voice->recordRepeatClip);
+    Seconds(0.3f);
+    EXPECT_FALSE(voice->repeatClip) << "still waiting for the pause";
+    Seconds(0.3f);
+    ASSERT_TRUE(voice->repeatClip);
+    EXPECT_EQ(voice->repeatClip->frames(), 8820);
+    EXPECT_FALSE(voice->savedClip) << "repeating saves nothing";
+    voice->RepeatOff();
+    EXPECT_FALSE(microphone.open);
+}
+
 TEST(VoiceLoudness, AQuietSourceIsBelowTheReference) {
     std::vector<float> loud(VoiceManager::kMeterSamples, 0.1f), quiet(VoiceManager::kMeterSamples, 0.01f);
     EXPECT_NEAR(VoiceManager::DecibelsOf(loud), 0.0f, 0.01f);

@@ -7,12 +7,14 @@
 #include "engine/audio/Microphone.h"
 #include "engine/audio/WavFile.h"
 #include "engine/core/Engine.h"
+#include "pet/anim/AnimationController.h"
 #include "platform/DataFolder.h"
 #include "platform/Preferences.h"
 
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <limits>
 
 namespace tartlet {
 namespace {
@@ -100,13 +102,19 @@ void VoiceManager::PlayClip(std::string name) {
         PlayDefaultClipVoice(name);
         return;
     }
-    if (auto found = repeatedClips.find(name); found != repeatedClips.end()) sourceAudio.PlayOneShot(found->second);
+    if (auto found = repeatedClips.find(name); found != repeatedClips.end()) {
+        sourceAudio.pitch(1);
+        sourceAudio.PlayOneShot(found->second);
+    }
 }
 
 void VoiceManager::PlayDefaultClipVoice(std::string name) {
     auto found = std::find_if(defaultClips.rbegin(), defaultClips.rend(),
                               [&](const SoundClip& entry) { return entry.clip && ClipKey(entry) == name; });
-    if (found != defaultClips.rend()) sourceAudio.PlayOneShot(found->clip);
+    if (found != defaultClips.rend()) {
+        sourceAudio.pitch(1);
+        sourceAudio.PlayOneShot(found->clip);
+    }
 }
 
 void VoiceManager::RecAudioStart(std::string animName) {
@@ -125,6 +133,7 @@ void VoiceManager::StopRecord() {
 void VoiceManager::RepeatOn() {
     if (inst) inst->repeatengOn = true;
     ResetRecorder();
+    recordSavedCleap = false;
     captured_.clear();
     OpenMicrophone();
 }
@@ -173,13 +182,61 @@ void VoiceManager::OnFrame() {
 void VoiceManager::Capture() {
     const std::size_t limit = static_cast<std::size_t>(std::max(0, timeClip)) * std::max(1, frequencyClip);
     std::vector<float> chunk(static_cast<std::size_t>(std::max(1, frequencyClip)) / 10 + 1);
+    bool loud = false;
     for (std::size_t read; (read = microphone_->Read(chunk)) > 0;) {
         if (!recording_ && !repeatengOn) continue;  // drained and dropped
+        const bool speaking = RmsDecibels(std::span<const float>(chunk.data(), read)) > kSpeakingDb;
+        loud = loud || speaking;
+        if (!recording_ && !recordRepeatClip) {
+            // Repeat-after-me listens until the player speaks.
+            if (!speaking) continue;
+            StartRepeat();
+        }
         const std::size_t room = limit - std::min(limit, captured_.size());
         captured_.insert(captured_.end(), chunk.begin(), chunk.begin() + static_cast<long>(std::min(read, room)));
         if (captured_.size() >= limit) break;
     }
-    if (recording_ && captured_.size() >= limit) FinishRecord();
+    const bool full = captured_.size() >= limit;
+    if (recording_ && full) FinishRecord();
+    if (recordRepeatClip && !recording_) {
+        pauseTimer_ = loud ? pausePreviosPlay : pauseTimer_ - engine().time().deltaTime;
+        if (pauseTimer_ <= 0 || full) FinishRepeat();
+    }
+}
+
+float VoiceManager::RmsDecibels(std::span<const float> samples) {
+    if (samples.empty()) return -std::numeric_limits<float>::infinity();
+    float sum = 0;
+    for (float sample : samples) sum += sample * sample;
+    return 20.0f * std::log10(std::sqrt(sum / static_cast<float>(samples.size())) / kMeterReference);
+}
+
+void VoiceManager::StartRepeat() {
+    recordRepeatClip = true;
+    recordSavedCleap = false;
+    captured_.clear();
+    pauseTimer_ = pausePreviosPlay;
+    // The pet pricks up its ears; its clip holds still while the recording runs.
+    if (AnimationController::inst) AnimationController::inst->PlayListening();
+}
+
+void VoiceManager::FinishRepeat() {
+    RecClip();
+    recordRepeatClip = false;
+    captured_.clear();
+    pauseTimer_ = pausePreviosPlay;
+    if (!repeatClip) return;
+    if (auto* pet = AnimationController::inst.get()) {
+        pet->ContinueAnimatorListening();
+        pet->PlayTalkInRepeat();
+    }
+    PlayRepetClip();
+    StartRoutine(EndTalk(repeatClip->length() / kRepeatPitch));
+}
+
+Routine VoiceManager::EndTalk(float seconds) {
+    co_await Seconds(seconds);
+    if (AnimationController::inst) AnimationController::inst->StopTalkInRepeat();
 }
 
 void VoiceManager::FinishRecord() {
@@ -224,6 +281,7 @@ void VoiceManager::PlayRepetClip() {
     sourceAudio.clip(repeatClip);
     sourceAudio.loop(false);
     sourceAudio.volume(volumeVoice);
+    sourceAudio.pitch(kRepeatPitch);
     sourceAudio.timeSamples(timeSemple);
     sourceAudio.Play();
 }

@@ -4,7 +4,9 @@
 // recording) chooses; recordings are 16-bit WAV files named after the animation in the data
 // folder, loaded when the voice player starts (a file that cannot be read is skipped).
 //
-// Recording: RecAudioStart(name) opens the microphone and captures up to `timeClip` seconds;
+// Repeat-after-me: while it is on, the pet listens ("Listening") once the player speaks, and when
+// the player has been quiet for `pausePreviosPlay` seconds it says the capture back in a higher
+// voice ("Talk"). Recording: RecAudioStart(name) opens the microphone and captures up to `timeClip` seconds;
 // StopRecord (or the time running out) keeps the capture in `savedClip` and raises `endRecord`;
 // SavedClip then writes it and switches that name to the recording. Repeat-after-me (RepeatOn)
 // keeps the microphone open, and a capture is played back as `repeatClip`. The microphone is open
@@ -36,6 +38,8 @@ public:
     static inline Ref<VoiceManager> inst;
     static constexpr int kMeterSamples = 1024;
     static constexpr float kMeterReference = 0.1f;  // rms of 0 dB
+    static constexpr float kSpeakingDb = -20.0f;    // louder than this, the player speaks
+    static constexpr float kRepeatPitch = 1.4f;     // the pet repeats in a higher voice
 
     static std::string PreferenceKey(const std::string& name) { return "default" + name; }
 
@@ -57,6 +61,8 @@ public:
     /// Loudness of what a source plays, in dB against an rms of 0.1.
     static float GetDBValue(const AudioSource& source);
     static float DecibelsOf(std::span<const float> samples);
+    /// Loudness of any number of samples, in the same dB.
+    static float RmsDecibels(std::span<const float> samples);
 
     // Capture hooks the scene may call; the capture itself runs per frame.
     void ChoiseDefaultMicrophone() {}
@@ -99,6 +105,9 @@ private:
     void CloseMicrophone();
     void Capture();
     void FinishRecord();
+    void StartRepeat();
+    void FinishRepeat();
+    Routine EndTalk(float seconds);
     std::string Folder() const;
 
     AudioSource sourceAudio;
