@@ -41,6 +41,9 @@ public:
     int timeLengthSleep = 20;
     int timeLengthTraining = 30;
 
+    /// The best winning time of the timed run in this run of the app, seconds; 0 until one is won.
+    float bestRunTime = 0;
+
     // The meters as last recomputed; unclamped.
     float curPointEat = 0, curPointSleep = 0, curPointTraining = 0;
 
