@@ -12,6 +12,7 @@
 #include "match3/levels/LevelManager.h"
 #include "match3/logic/Match3Logic.h"
 #include "online/Analitics.h"
+#include "pet/anim/AnimationController.h"
 
 #include <utility>
 
@@ -67,7 +68,7 @@ void Level::StartLevel() {
     if (Match3::AirplaneController::inst) Match3::AirplaneController::inst->incompleteGoals = &Level::OpenGoalNames;
     addStepsCount = 0;
     if (GameSave::inst && GameSave::inst->root()) GameSave::inst->root()->levelStat.Try(index);
-    // TODO(pet): the pet beside the board greets the player (AnimationController::PlayHelloInGame).
+    if (tartlet::AnimationController::inst) tartlet::AnimationController::inst->PlayHelloInGame();
     OnLevelStarted();
     OnGoalsChanged();
 }
@@ -127,6 +128,7 @@ void Level::OnMainComplete(Requirement&) {
 }
 
 void Level::OnGoalComplete(Requirement&) {
+    if (tartlet::AnimationController::inst) tartlet::AnimationController::inst->PlayVictoryInGame();
     if (isCompleteAllReq()) SendToBoard("EndGame");
 }
 

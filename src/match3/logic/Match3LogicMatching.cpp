@@ -10,6 +10,7 @@
 #include "match3/model/Field.h"
 #include "match3/model/Jewel.h"
 #include "match3/spawns/JewelDownLogic.h"
+#include "pet/anim/AnimationController.h"
 
 #include <algorithm>
 
@@ -89,7 +90,7 @@ void Match3Logic::CheckMatchElems() {
         if (found.numMatch() < kBonusMatchCells) continue;
         _matchScratch = found;
         OnMatchJewels(_matchScratch);
-        // TODO(pet): the pet beside the board cheers (AnimationController::PlayApplauseInGame).
+        if (tartlet::AnimationController::inst) tartlet::AnimationController::inst->PlayApplauseInGame();
     }
     for (int k = 0; k < checkMatchList.size(); ++k) CheckMatch(field->ItrToIndex(checkMatchList[k]), false);
     checkMatchList.Clear();
