@@ -6,7 +6,7 @@
 #include "core/loading/CloudsMenager.h"
 #include "core/loading/LoadingMenager.h"
 #include "engine/anim/AnimationSystem.h"
-#include "match3/view/GameUI.h"
+#include "board/ui/GameUI.h"
 #include "meta/map/UIMap.h"
 
 #include <chrono>

@@ -5,7 +5,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Random.h"
 #include "engine/ui/Image.h"
-#include "match3/view/GameUI.h"
+#include "board/ui/GameUI.h"
 #include "meta/map/UIMap.h"
 
 namespace tartlet {

@@ -1,6 +1,6 @@
 // The attempt record of the level being played and its analytics events.
 #include "core/save/GameSave.h"
-#include "match3/view/UISammaryPanel.h"
+#include "board/ui/UISammaryPanel.h"
 #include "online/Analitics.h"
 
 namespace {

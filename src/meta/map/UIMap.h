@@ -11,6 +11,8 @@ public:
     static void Describe(Schema<UIMap>&) {}
 
     static inline Ref<UIMap> current;
+    /// Set by a level that sends a player without lives here: the map shows its no-lives prompt once.
+    static inline bool canShowNoLives = false;
 
 protected:
     void OnEnabled() override { current = this; }
