@@ -1,6 +1,6 @@
 // The attempt record of the level being played and its analytics events.
-#include "core/save/GameSave.h"
 #include "board/ui/UISammaryPanel.h"
+#include "core/save/GameSave.h"
 #include "online/Analitics.h"
 
 namespace {
