@@ -164,6 +164,10 @@ void UIStepsBlinker::Describe(tartlet::Schema<UIStepsBlinker>& schema) {
     schema.Operation("BeginBlinking", &UIStepsBlinker::BeginBlinking);
 }
 
+void UIStepsBlinker::OnCreated() {
+    if (!Image) Image = object().GetComponent<tartlet::Graphic>();
+}
+
 void UIStepsBlinker::OnFrame() {
     if (!_isBlinking) return;
     if (!_blendStarted) {

@@ -110,6 +110,8 @@ public:
     tartlet::Ref<tartlet::Graphic> Text;
 
 protected:
+    /// Without an image set, the counter's own background.
+    void OnCreated() override;
     void OnFrame() override;
 
 private:

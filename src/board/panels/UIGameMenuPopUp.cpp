@@ -21,6 +21,8 @@ void UIGameMenuPopUp::Describe(tartlet::Schema<UIGameMenuPopUp>& schema) {
     schema.Operation("Show", &UIGameMenuPopUp::Show);
     schema.Operation("Hide", &UIGameMenuPopUp::Hide);
     schema.Operation("HideComplete", &UIGameMenuPopUp::HideComplete);
+    // The kit's hide clip ends in this name.
+    schema.Operation("OnHideComplete", &UIGameMenuPopUp::HideComplete);
     schema.Operation("DisableButton", &UIGameMenuPopUp::DisableButton);
     schema.Operation("OnClickExitBtn", &UIGameMenuPopUp::OnClickExitBtn);
     schema.Operation("ExitMap", &UIGameMenuPopUp::ExitMap);
