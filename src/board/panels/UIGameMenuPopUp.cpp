@@ -26,6 +26,7 @@ void UIGameMenuPopUp::Describe(tartlet::Schema<UIGameMenuPopUp>& schema) {
     schema.Operation("DisableButton", &UIGameMenuPopUp::DisableButton);
     schema.Operation("OnClickExitBtn", &UIGameMenuPopUp::OnClickExitBtn);
     schema.Operation("ExitMap", &UIGameMenuPopUp::ExitMap);
+    schema.Operation("OpenSettings", &UIGameMenuPopUp::OpenSettings);
     schema.Operation("OnMusicToggle", &UIGameMenuPopUp::OnMusicToggle);
     schema.Operation("OnSoundToggle", &UIGameMenuPopUp::OnSoundToggle);
 }
@@ -81,6 +82,10 @@ void UIGameMenuPopUp::ExitMap() {
     if (GameSave::inst) GameSave::inst->root()->levelStat.Quit();
     Hide();
     if (GameUI::current && GameUI::current->SummaryPanel) GameUI::current->SummaryPanel->ShowPanel();
+}
+
+void UIGameMenuPopUp::OpenSettings() {
+    if (GameUI::current) GameUI::current->OpenSettings();
 }
 
 void UIGameMenuPopUp::OnMusicToggle(bool on) {

@@ -27,6 +27,7 @@ public:
     void DisableButton();
     void OnClickExitBtn();
     void ExitMap();
+    void OpenSettings();
     /// On mutes: the save's setter takes the opposite sense (true keeps the sound on).
     void OnMusicToggle(bool on);
     void OnSoundToggle(bool on);

@@ -52,6 +52,8 @@ void UILevelResultWin::Describe(tartlet::Schema<UILevelResultWin>& schema) {
     schema.Operation("OnClickPostBtn", &UILevelResultWin::OnClickPostBtn);
     schema.Operation("OnClickCloseBtn", &UILevelResultWin::OnClickCloseBtn);
     schema.Operation("LoadScene", &UILevelResultWin::LoadScene);
+    schema.Operation("OnNextClick", &UILevelResultWin::OnNextClick);
+    schema.Operation("OnNextLevelClick", &UILevelResultWin::OnNextLevelClick);
 }
 
 void UILevelResultWin::OnShow() {
@@ -158,6 +160,28 @@ void UILevelResultWin::FxCountMoney(tartlet::Text* label, int count, float secon
     Fx::EffectProc::SendAddEffect(label->object(), counter);
 }
 
+namespace {
+UISammaryPanel* Summary() {
+    return GameUI::current ? GameUI::current->SummaryPanel.get() : nullptr;
+}
+}  // namespace
+
+void UILevelResultWin::OnNextClick() {
+    if (UISammaryPanel* summary = Summary()) summary->OnNextClick();
+}
+
+void UILevelResultWin::OnNextLevelClick() {
+    if (UISammaryPanel* summary = Summary()) summary->OnNextLevelClick();
+}
+
+void UILevelResultLose::OnReplayClick() {
+    if (UISammaryPanel* summary = Summary()) summary->OnReplayClick();
+}
+
+void UILevelResultLose::OnCloseClick() {
+    if (UISammaryPanel* summary = Summary()) summary->OnCloseClick();
+}
+
 void UILevelResultWin::OnClickPostBtn() {
     if (GameUI::current && GameUI::current->SummaryPanel) GameUI::current->SummaryPanel->PostToFeed();
 }
@@ -191,6 +215,8 @@ void UILevelResultWin::LoadScene() {
 void UILevelResultLose::Describe(tartlet::Schema<UILevelResultLose>& schema) {
     DescribeBase(schema);
     schema.Field("levelText", &UILevelResultLose::levelText);
+    schema.Operation("OnReplayClick", &UILevelResultLose::OnReplayClick);
+    schema.Operation("OnCloseClick", &UILevelResultLose::OnCloseClick);
 }
 
 void UILevelResultLose::OnShow() {

@@ -26,6 +26,9 @@ public:
 
     void OnClickPostBtn();
     void OnClickCloseBtn();
+    /// The summary's buttons, for the panel's own buttons.
+    void OnNextClick();
+    void OnNextLevelClick();
     void LoadScene();
     /// Counts the number `label` shows to `count` over `seconds`.
     static void FxCountMoney(tartlet::Text* label, int count, float seconds);
@@ -67,6 +70,10 @@ private:
 class UILevelResultLose : public tartlet::UIBasePanel {
 public:
     static void Describe(tartlet::Schema<UILevelResultLose>& schema);
+
+    /// The summary's buttons, for the panel's own buttons.
+    void OnReplayClick();
+    void OnCloseClick();
 
     tartlet::Ref<tartlet::Text> levelText;
 
