@@ -9,7 +9,9 @@
 #include "core/panels/UIBasePanel.h"
 #include "core/stats/GameStatistic.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 #include "match3/boosters/ItemManager.h"
+#include "meta/map/UIMap.h"
 #include "platform/Preferences.h"
 
 #include <gtest/gtest.h>
@@ -107,6 +109,27 @@ TEST(LevelScreen, AWinSettlesOnceEvenWhenTheLevelEndsTwice) {
     app.Seconds(0.5f);
     EXPECT_EQ(app.requestedScene(), "Game");
     EXPECT_EQ(LevelManager::inst->selectLevel(), 1);
+    EXPECT_EQ(Log::FaultCount(), 0);
+}
+
+TEST(LevelScreen, AHardWinPaysDoubleAndReturnsToTheMapByItself) {
+    LevelScreenApp app(2);
+    ASSERT_TRUE(app) << app.error();
+    LevelManager::inst->selectLevelData()->isHard = true;
+    app.Seconds(0.7f);
+    app.ui().StartLevelPanel->OnPlayClick();
+    const int coins = app.save().numMoney();
+    app.MeetEveryGoal();
+    app.ui().OnEndGame();
+    app.Seconds(0.6f);
+    auto& win = *app.ui().SummaryPanel->winPanel;
+    EXPECT_EQ(win.reward(), 2 * UILevelResultWin::kBaseReward);
+    EXPECT_EQ(app.save().numMoney(), coins + 2 * UILevelResultWin::kBaseReward);
+    EXPECT_EQ(win.levelMoneyText->text(), "50") << "the figure shows the base";
+    app.Seconds(3.9f);  // 4.3 s after the panel showed, it leaves by itself
+    EXPECT_EQ(app.requestedScene(), "");
+    app.Seconds(0.5f);
+    EXPECT_EQ(app.requestedScene(), "Map");
     EXPECT_EQ(Log::FaultCount(), 0);
 }
 
@@ -233,6 +256,33 @@ TEST(LevelScreen, ReplayWithOneLifeAndABoosterShowsTheAdviceElseReplays) {
     app.ui().SummaryPanel->OnReplayClick();
     EXPECT_EQ(app.requestedScene(), "Game");
     EXPECT_TRUE(app.save().root()->levelStat.replay);
+}
+
+TEST(LevelScreen, ReplayWithoutLivesGoesToTheMapsPrompt) {
+    LevelScreenApp app(2);
+    ASSERT_TRUE(app) << app.error();
+    app.Seconds(0.7f);
+    app.ui().StartLevelPanel->OnPlayClick();
+    app.ui().SummaryPanel->ShowPanel();
+    app.Seconds(0.7f);
+    app.save().numLife(0);
+    UIMap::canShowNoLives = false;
+    app.ui().SummaryPanel->OnReplayClick();
+    EXPECT_EQ(app.requestedScene(), "Map");
+    EXPECT_TRUE(UIMap::canShowNoLives);
+    UIMap::canShowNoLives = false;
+}
+
+TEST(LevelScreen, TheStartPanelTakesOverTheAdvisedBooster) {
+    LevelScreenApp app(2);
+    ASSERT_TRUE(app) << app.error();
+    ItemManager::inst().selectBooster = ItemType::DoubleLine;
+    app.Seconds(0.7f);
+    app.Frames(2);
+    UIStartLevelPanel& panel = *app.ui().StartLevelPanel;
+    EXPECT_FALSE(panel.doubleLineToggle->isOn()) << "off means chosen";
+    EXPECT_TRUE(panel.superToggle->isOn());
+    EXPECT_EQ(ItemManager::inst().selectBooster, ItemType::None);
 }
 
 }  // namespace
