@@ -49,6 +49,12 @@ TEST_P(LevelPanelsScreenshot, EveryPanelInTheLanguage) {
              app.Seconds(0.7f + kPopTime);
              return app.ui().StartLevelPanel.get();
          }},
+        {"start-hard",
+         [](LevelScreenApp& app) -> UIBasePanel* {
+             LevelManager::inst->selectLevelData()->isHard = true;
+             app.Seconds(0.7f + kPopTime);
+             return app.ui().StartLevelPanel.get();
+         }},
         {"pause",
          [](LevelScreenApp& app) -> UIBasePanel* {
              Play(app);

@@ -1,7 +1,9 @@
 #pragma once
 // The goals of the selected level as plain rows (the start panel's "Goals"): an icon and the
 // count of each goal but the moves and the time. Every enabling after the first rebuilds the list.
+// UITasksPanel is a plain panel that holds one.
 
+#include "core/panels/UIBasePanel.h"
 #include "core/pool/TemplateName.h"
 #include "engine/core/Component.h"
 
@@ -24,6 +26,12 @@ public:
     tartlet::Ref<tartlet::Text> num;
     tartlet::Ref<tartlet::Object> done;
     tartlet::Ref<tartlet::Object> fail;
+};
+
+/// A panel that holds a task list; it has no behaviour of its own.
+class UITasksPanel : public tartlet::UIBasePanel {
+public:
+    static void Describe(tartlet::Schema<UITasksPanel>& schema) { DescribeBase(schema); }
 };
 
 class UITaskBar : public tartlet::Component {
