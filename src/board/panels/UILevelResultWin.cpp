@@ -2,12 +2,12 @@
 
 #include "board/panels/LevelTitle.h"
 #include "board/ui/GameUI.h"
+#include "board/ui/SceneSwitch.h"
 #include "board/ui/UISammaryPanel.h"
 #include "core/fx/EffectProc.h"
 #include "core/fx/FxActions.h"
 #include "core/fx/FxFlights.h"
 #include "core/fx/UIEffects.h"
-#include "core/loading/LoadingMenager.h"
 #include "core/save/GameSave.h"
 #include "core/sound/Sounds.h"
 #include "core/stats/GameStatistic.h"
@@ -205,11 +205,7 @@ void UILevelResultWin::LoadScene() {
         if (LevelManager::inst) LevelManager::inst->selectLevel(1);
         scene = "Game";
     }
-    if (tartlet::LoadingMenager* switcher = tartlet::LoadingMenager::inst()) {
-        switcher->Load(scene);
-    } else {
-        engine().LoadScene(scene);
-    }
+    SwitchScene(engine(), scene);
 }
 
 void UILevelResultLose::Describe(tartlet::Schema<UILevelResultLose>& schema) {

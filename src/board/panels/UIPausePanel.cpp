@@ -2,8 +2,8 @@
 
 #include "board/panels/BGData.h"
 #include "board/ui/GameUI.h"
+#include "board/ui/SceneSwitch.h"
 #include "board/ui/UISammaryPanel.h"
-#include "core/loading/LoadingMenager.h"
 #include "core/save/GameSave.h"
 #include "core/stats/GameStatistic.h"
 #include "engine/core/Engine.h"
@@ -20,11 +20,7 @@ void LeaveLevel(tartlet::Component& from, std::function<void()> exitMap, std::fu
         confirm->Show();
         return;
     }
-    if (tartlet::LoadingMenager* switcher = tartlet::LoadingMenager::inst()) {
-        switcher->Load("Map");
-    } else {
-        from.engine().LoadScene("Map");
-    }
+    SwitchScene(from.engine(), "Map");
     from.object().SetActive(false);
 }
 

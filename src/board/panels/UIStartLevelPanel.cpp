@@ -3,7 +3,7 @@
 #include "board/panels/BGData.h"
 #include "board/panels/LevelTitle.h"
 #include "board/ui/GameUI.h"
-#include "core/loading/LoadingMenager.h"
+#include "board/ui/SceneSwitch.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -80,11 +80,7 @@ void UIStartLevelPanel::OnCloseClick() {
     if (disableBtn) return;
     disableBtn = true;
     Hide();
-    if (tartlet::LoadingMenager* switcher = tartlet::LoadingMenager::inst()) {
-        switcher->Load("Map");
-    } else {
-        engine().LoadScene("Map");
-    }
+    SwitchScene(engine(), "Map");
 }
 
 void UIStartLevelPanel::OnConnectClick() {

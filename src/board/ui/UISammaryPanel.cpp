@@ -3,7 +3,7 @@
 #include "board/GameField.h"
 #include "board/panels/UILevelResultWin.h"
 #include "board/ui/GameUI.h"
-#include "core/loading/LoadingMenager.h"
+#include "board/ui/SceneSwitch.h"
 #include "core/panels/UIBackPanel.h"
 #include "core/save/GameSave.h"
 #include "core/stats/GameStatistic.h"
@@ -38,11 +38,7 @@ float StatValue(std::string_view name) {
 }
 
 void LoadScene(const std::string& name) {
-    if (tartlet::LoadingMenager* switcher = tartlet::LoadingMenager::inst()) {
-        switcher->Load(name);
-    } else {
-        tartlet::Engine::current().LoadScene(name);
-    }
+    SwitchScene(tartlet::Engine::current(), name);
 }
 
 bool ServerConnected() {
