@@ -2,9 +2,11 @@
 // GameFieldPieces.cpp, points in GameFieldPoints.cpp, the level build in GameFieldLevel.cpp.
 #include "board/GameField.h"
 
+#include "core/stats/GameStatistic.h"
 #include "engine/Log.h"
 #include "engine/core/Engine.h"
 #include "engine/data/Readers.h"
+#include "match3/end/BonusFlight.h"
 #include "match3/logic/Match3Logic.h"
 #include "match3/model/Field.h"
 #include "match3/model/Jewel.h"
@@ -112,13 +114,38 @@ void GameField::SetSafeRandomType(int itr, bool canCheckFall) {
 }
 
 tartlet::Routine GameField::ExploudAllBomb() {
-    // TODO(board view): hit every bonus piece on a free cell, 0.2 s apart, then wait 1 s.
-    co_return;
+    constexpr float kBetweenHits = 0.2f;  // seconds
+    constexpr float kAfterLast = 1.0f;    // seconds
+    for (int itr = 0; itr < static_cast<int>(jewels.size()); ++itr) {
+        Jewel* piece = GetJewel(itr);
+        if (!piece || !piece->isBonus() || field->IsLock(itr) || !m3Logic) continue;
+        m3Logic->OnMatchJewel(itr, Match3::MatchType::Bonus, false, false);
+        co_await tartlet::Seconds(kBetweenHits);
+    }
+    co_await tartlet::Seconds(kAfterLast);
+    co_await tartlet::NextFrame();
 }
 
 tartlet::Routine GameField::ShowBomb(Match3::BonusType kind, std::shared_ptr<std::vector<int>> usedCells) {
-    // TODO(board view): the flight to a random plain piece, then Match3Logic::AddBonus.
-    co_return;
+    constexpr int kDraws = 10;           // tries to find a piece no other flight took
+    constexpr float kFlightTime = 1.0f;  // seconds
+    constexpr float kStartAbove = 3.0f;  // units above the board's top row
+    if (!m3Logic || !usedCells) co_return;
+    int itr = -1;
+    for (int draw = 0; draw < kDraws; ++draw) {
+        itr = m3Logic->GetRandomValidJewelItr();
+        if (itr < 0 || std::find(usedCells->begin(), usedCells->end(), itr) == usedCells->end()) break;
+    }
+    Jewel* piece = itr >= 0 ? GetJewel(itr) : nullptr;
+    if (!piece) co_return;
+    usedCells->push_back(itr);
+    const glm::vec3 start = IndexToGlobalPoint(Index(field->rows() / 2, 0)) + glm::vec3(0, kStartAbove, 0);
+    Match3::BonusFlight::Fly(Match3::BonusFlight::kSuperBonusFx, {start, piece->object().position()}, kFlightTime);
+    co_await tartlet::Seconds(kFlightTime);
+    if (Jewel* landed = GetJewel(itr); landed && Match3Constants::IsColor(landed->type)) {
+        GameStatistic::SendMatchElem(landed->type, 1);
+    }
+    m3Logic->AddBonus(itr, kind);
 }
 
 bool GameField::IsCellBlank(Index index) const {

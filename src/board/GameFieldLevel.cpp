@@ -16,6 +16,7 @@
 #include "match3/model/CellExstensions.h"
 #include "match3/model/Field.h"
 #include "match3/model/Jewel.h"
+#include "match3/spread/LevelMechanics.h"
 
 #include <charconv>
 #include <cstdint>
@@ -179,6 +180,8 @@ void GameField::LoadLevel() {
     }
     MakeDefaultEnterPoints(data.enterPoints.find("True") != std::string::npos && !lists.enterPoints.empty());
     MakeCellBackgrounds();
+    // Bees, the step script, syrup and its sources, jelly's cells and the portal pairs.
+    Match3::LevelMechanics::AddControllers(*this, *level);
     // TODO(board view): cherries, toasters, jelly, apple boxes, the first fill, bees, scripted steps,
     // start boosters, special pieces, down items, syrup and portal rules, winds and true portals.
     if (m3Logic) {

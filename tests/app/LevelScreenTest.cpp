@@ -1,6 +1,7 @@
 // The level screen's flow in the whole game: how a level starts (with or without the start
 // panel), how it ends (the offer, the summary, the result panels) and how the player leaves it.
 #include "LevelScreenApp.h"
+#include "board/GameField.h"
 #include "board/hud/UIRequirement.h"
 #include "board/panels/UILevelResultWin.h"
 #include "board/panels/UIOutStepsPanel.h"
@@ -21,6 +22,11 @@ namespace {
 
 using testing::LevelScreenApp;
 
+/// StartLevel has made the goals.
+bool Started(LevelScreenApp& app) {
+    return app.level().mainReq != nullptr;
+}
+
 int Attempts(LevelScreenApp& app) {
     return app.save().root()->levelStat.tryCount;
 }
@@ -29,12 +35,12 @@ TEST(LevelScreen, ANewPlayersLevelStartsWithoutTheStartPanel) {
     LevelScreenApp app(0);
     ASSERT_TRUE(app) << app.error();
     app.Seconds(0.4f);
-    EXPECT_FALSE(app.level().started()) << "the hub waits 0.5 s";
+    EXPECT_FALSE(Started(app)) << "the hub waits 0.5 s";
     app.Seconds(0.3f);
-    ASSERT_TRUE(app.level().started());
+    ASSERT_TRUE(Started(app));
     EXPECT_FALSE(app.ui().StartLevelPanel->visible());
     EXPECT_TRUE(app.ui().MainPanel->visible());
-    EXPECT_TRUE(app.level().gameField->activeSelf());
+    EXPECT_TRUE(app.level().gameField->object().activeSelf());
     EXPECT_EQ(app->preferences().GetInt("LevelAchieved1"), 1);
     // The header shows the level's goals and its moves.
     ASSERT_EQ(app.level().requirements.size(), 3u);
@@ -49,12 +55,12 @@ TEST(LevelScreen, ANewPlayersLevelStartsWithoutTheStartPanel) {
 TEST(LevelScreen, TheStartPanelStartsTheLevelOnceAndForgetsEarlierBoosters) {
     LevelScreenApp app(2);
     ASSERT_TRUE(app) << app.error();
-    ItemManager::inst().startItems.insert(ItemType::Super);  // chosen for a level the player left
+    ItemManager::inst->startItems.push_back(ItemType::Super);  // chosen for a level the player left
     app.Seconds(0.7f);
-    EXPECT_TRUE(ItemManager::inst().startItems.empty()) << "the next level must not spend them";
+    EXPECT_TRUE(ItemManager::inst->startItems.empty()) << "the next level must not spend them";
     UIStartLevelPanel& panel = *app.ui().StartLevelPanel;
     ASSERT_TRUE(panel.visible());
-    EXPECT_FALSE(app.level().started());
+    EXPECT_FALSE(Started(app));
     EXPECT_EQ(panel.levelText->text(), "Level 3");
     panel.OnPlayClick();
     panel.OnPlayClick();  // a double tap
@@ -76,7 +82,7 @@ TEST(LevelScreen, ClosingTheStartPanelLeavesForTheMapAndPlayNoLongerStarts) {
     panel.OnCloseClick();
     panel.OnPlayClick();
     EXPECT_EQ(app.requestedScene(), "Map");
-    EXPECT_FALSE(app.level().started());
+    EXPECT_FALSE(Started(app));
     EXPECT_EQ(Attempts(app), 0);
 }
 
@@ -276,13 +282,13 @@ TEST(LevelScreen, ReplayWithoutLivesGoesToTheMapsPrompt) {
 TEST(LevelScreen, TheStartPanelTakesOverTheAdvisedBooster) {
     LevelScreenApp app(2);
     ASSERT_TRUE(app) << app.error();
-    ItemManager::inst().selectBooster = ItemType::DoubleLine;
+    ItemManager::inst->selectBooster = ItemType::DoubleLine;
     app.Seconds(0.7f);
     app.Frames(2);
     UIStartLevelPanel& panel = *app.ui().StartLevelPanel;
     EXPECT_FALSE(panel.doubleLineToggle->isOn()) << "off means chosen";
     EXPECT_TRUE(panel.superToggle->isOn());
-    EXPECT_EQ(ItemManager::inst().selectBooster, ItemType::None);
+    EXPECT_EQ(ItemManager::inst->selectBooster, ItemType::None);
 }
 
 }  // namespace

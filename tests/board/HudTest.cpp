@@ -56,15 +56,22 @@ protected:
     std::string Label() { return goal->label->text(); }
     void Send(std::string_view id, float value) { GameStatistic::inst()->SendVar(id, value); }
 
+    /// A goal the fixture owns, so that it outlives the items bound to it, as the level's do.
+    Requirement* MakeGoal(std::string stat, float need) {
+        goals_.push_back(std::make_unique<Requirement>(std::move(stat), need));
+        goals_.back()->Init();
+        return goals_.back().get();
+    }
+
     UIRequirement* goal = nullptr;
     tartlet::Terms terms_;
+    std::vector<std::unique_ptr<Requirement>> goals_;
 };
 
 constexpr int kLabelDelayFrames = 66;  // 1.1 s
 
 TEST_F(HudTest, ANewStyleLabelFollowsEachChangeWhenItsCopyLands) {
-    auto req = std::make_shared<Requirement>("t_goal", 4.0f);
-    req->Init();
+    Requirement* req = MakeGoal("t_goal", 4.0f);
     goal->Bind(req);
     EXPECT_EQ(Label(), "4") << "the first redraw writes at once";
     Send("MatchElem0", 1);
@@ -83,8 +90,7 @@ TEST_F(HudTest, ANewStyleLabelFollowsEachChangeWhenItsCopyLands) {
 }
 
 TEST_F(HudTest, AGoalItemSubscribesOnceHoweverOftenItIsBoundAndEnabled) {
-    auto req = std::make_shared<Requirement>("t_goal", 3.0f);
-    req->Init();
+    Requirement* req = MakeGoal("t_goal", 3.0f);
     goal->object().SetActive(false);
     goal->Bind(req);
     goal->object().SetActive(true);
@@ -105,8 +111,7 @@ TEST_F(HudTest, ResidueAndTimeItemsWriteAtOnceAndAMetGoalTicksLater) {
         const char* shown;
     } rows[] = {{"t_goal", 20, 5, "15"}, {"t_time", 95, 10, "1:25"}, {"t_time", 3700, 0, "1:01:40"}};
     for (const auto& row : rows) {
-        auto req = std::make_shared<Requirement>(row.stat, row.need);
-        req->Init();
+        Requirement* req = MakeGoal(row.stat, row.need);
         goal->isResidue = true;
         goal->Bind(req);
         if (row.sent > 0) Send(row.stat == std::string("t_time") ? "LevelTime" : "MatchElem0", row.sent);
@@ -114,11 +119,10 @@ TEST_F(HudTest, ResidueAndTimeItemsWriteAtOnceAndAMetGoalTicksLater) {
         goal->Bind(nullptr);
         GameStatistic::inst()->Reset();
     }
-    auto req = std::make_shared<Requirement>("t_goal", 2.0f);
-    req->Init();
+    Requirement* req = MakeGoal("t_goal", 2.0f);
     goal->Bind(req);
     Send("MatchElem0", 2);
-    EXPECT_TRUE(req->isComplete);
+    EXPECT_TRUE(req->isComplete());
     Frames(kLabelDelayFrames - 6);
     EXPECT_FALSE(goal->tick->activeSelf());
     Frames(8);
@@ -126,8 +130,7 @@ TEST_F(HudTest, ResidueAndTimeItemsWriteAtOnceAndAMetGoalTicksLater) {
 }
 
 TEST_F(HudTest, ABattleItemGoesAwayWhenItsGoalIsMet) {
-    auto req = std::make_shared<Requirement>("t_goal", 1.0f);
-    req->Init();
+    Requirement* req = MakeGoal("t_goal", 1.0f);
     goal->destroyOnComplete = true;
     goal->Bind(req);
     Send("MatchElem0", 1);

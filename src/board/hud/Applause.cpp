@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "match3/level/Level.h"
 #include "match3/level/Requirement.h"
+#include "match3/logic/Match3Logic.h"
 
 #include <algorithm>
 
@@ -28,8 +29,9 @@ void Applause::Describe(tartlet::Schema<Applause>& schema) {
 }
 
 void Applause::OnStarted() {
-    // TODO(rules): subscribe FieldStopped to the rules engine's board-at-rest event
-    // (Match3Logic OnCompleteAllActionEvent) once it exists.
+    // Called on every resting frame: the count of the move just played is spent on the first.
+    if (Match3::Match3Logic* logic = Match3::Match3Logic::inst.get())
+        logic->AddCompleteAllActionReceiver(Match3::Match3Logic::RestRank::Applause, *this, [this] { FieldStopped(); });
 }
 
 void Applause::FieldStopped() {
@@ -132,13 +134,12 @@ void UICharEnemyAnims::OnCreated() {
 void UICharEnemyAnims::OnStarted() {
     level = Level::current;
     if (level) {
-        for (const Level::RequirementPtr& req : level->requirements)
-            req->OnChange.Add(this, &UICharEnemyAnims::OnMatchElems);
+        for (Requirement* req : level->GetReqs()) req->OnChange.Add(this, &UICharEnemyAnims::OnMatchElems);
     }
     if (hpSlider) hpSlider->value(1);
 }
 
-void UICharEnemyAnims::OnMatchElems(Requirement*) {
+void UICharEnemyAnims::OnMatchElems(Requirement&) {
     if (animator) Invoke("OnDamage", kHitDelay);
     // TODO(fly effects): the damage particles toward the opponent (Fx::FxManager::Damage).
 }
@@ -157,8 +158,7 @@ void UICharEnemyAnims::OnKill() {
 
 void UICharEnemyAnims::OnDestroyed() {
     if (!level) return;
-    for (const Level::RequirementPtr& req : level->requirements)
-        req->OnChange.Remove(this, &UICharEnemyAnims::OnMatchElems);
+    for (Requirement* req : level->GetReqs()) req->OnChange.Remove(this, &UICharEnemyAnims::OnMatchElems);
 }
 
 TARTLET_COMPONENT(Applause)

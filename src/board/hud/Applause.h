@@ -92,7 +92,7 @@ public:
 
     static void Describe(tartlet::Schema<UICharEnemyAnims>& schema);
 
-    void OnMatchElems(Requirement* req);
+    void OnMatchElems(Requirement& req);
     void OnDamage();
     void OnKill();
 

@@ -1,7 +1,9 @@
 #pragma once
 // The in-level header panel: the level title, the moves (or time) item, the goals bar, the score
-// bar and the pause button. It binds the moves item to the level's moves-or-time requirement
-// when it starts, which is after play was pressed. UIMainSortReq marks where the goal of the
+// bar, the power meter and the pause button. It binds the moves item to the level's moves-or-time
+// requirement when it starts, which is after play was pressed, and again when the level makes its
+// goals anew; and it tells the end of the level where the moves counter is, for the leftover
+// moves' flights. UIMainSortReq marks where the goal of the
 // under-pieces flies to instead of its own icon.
 
 #include "core/panels/UIBasePanel.h"
@@ -24,6 +26,10 @@ public:
 
 protected:
     void OnStarted() override;
+
+private:
+    void BindSteps();
+    void PlaceSteps();
 };
 
 class UIMainSortReq : public tartlet::Component {

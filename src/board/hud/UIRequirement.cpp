@@ -35,11 +35,16 @@ void UIRequirement::OnCreated() {
     if (!label) label = object().GetComponent<tartlet::Text>();
 }
 
-void UIRequirement::Bind(std::shared_ptr<Requirement> req) {
+void UIRequirement::Bind(Requirement* req) {
     if (req == requirement_) return;
     Unsubscribe();
-    requirement_ = std::move(req);
+    requirement_ = req;
     if (isStarted() && isActiveAndEnabled()) Subscribe();
+}
+
+void UIRequirement::Forget() {
+    requirement_ = nullptr;
+    subscribed_ = false;
 }
 
 void UIRequirement::OnEnabled() {
@@ -65,7 +70,7 @@ void UIRequirement::Subscribe() {
     subscribed_ = true;
     requirement_->OnChange.Add(this, &UIRequirement::OnChangeStat);
     requirement_->OnComplete.Add(this, &UIRequirement::OnComplete);
-    if (requirement_->isComplete) OnComplete(requirement_.get());
+    if (requirement_->isComplete()) OnComplete(*requirement_);
 }
 
 void UIRequirement::Unsubscribe() {
@@ -76,7 +81,7 @@ void UIRequirement::Unsubscribe() {
 }
 
 void UIRequirement::Refresh() {
-    OnChangeStat(requirement_.get());
+    if (requirement_) OnChangeStat(*requirement_);
 }
 
 void UIRequirement::Reset() {
@@ -86,25 +91,24 @@ void UIRequirement::Reset() {
     Refresh();
 }
 
-void UIRequirement::OnChangeStat(Requirement* req) {
-    if (!req) return;
-    if (_lastNeedVal == -1) _lastNeedVal = req->needVal;
+void UIRequirement::OnChangeStat(Requirement& req) {
+    if (_lastNeedVal == -1) _lastNeedVal = req.needVal;
     // A change of the target (bought moves) is a redraw, not a goal advance.
-    if (fxTemplate && icon && req->val > 0 && req->statName != kScore && req->needVal == _lastNeedVal)
-        CreateFx(req->statName);
+    if (fxTemplate && icon && req.val() > 0 && req.statName != kScore && req.needVal == _lastNeedVal)
+        CreateFx(req.statName);
     if (label) {
-        const float left = req->leftVal();
+        const float left = req.leftVal();
         if (isOld && !isResidue) {
-            label->text(tartlet::Format("{0}/{1}", std::clamp(req->val, 0.0f, req->needVal), req->needVal));
+            label->text(tartlet::Format("{0}/{1}", std::clamp(req.val(), 0.0f, req.needVal), req.needVal));
         } else if (count <= 0 || isResidue) {
             label->text(tartlet::Format("{0}", left));
         } else {
             StartRoutine(ShowText(left));
         }
-        if (req->statName == kTime) label->text(ClockText(std::max(left, 0.0f) * kMillisecondsPerSecond));
+        if (req.statName == kTime) label->text(ClockText(std::max(left, 0.0f) * kMillisecondsPerSecond));
         ++count;
     }
-    _lastNeedVal = req->needVal;
+    _lastNeedVal = req.needVal;
 }
 
 tartlet::Routine UIRequirement::ShowText(float left) {
@@ -113,7 +117,7 @@ tartlet::Routine UIRequirement::ShowText(float left) {
     if (label) label->text(left == 0 ? std::string() : tartlet::Format("{0}", left));
 }
 
-void UIRequirement::OnComplete(Requirement*) {
+void UIRequirement::OnComplete(Requirement&) {
     if (destroyOnComplete) {
         Unsubscribe();
         engine().Destroy(&object());

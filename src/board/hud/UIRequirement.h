@@ -6,11 +6,11 @@
 // flying copy lands; `isResidue` items (moves, time) write at once.
 //
 // The item subscribes to its requirement once, however often it is bound and enabled, and lets
-// go when it is disabled or destroyed.
+// go when it is disabled or destroyed. The level owns the requirement; when the level makes its
+// goals anew (a restart) the old ones are gone, and whoever bound the item calls Forget before
+// binding the new one.
 
 #include "engine/core/Component.h"
-
-#include <memory>
 
 namespace tartlet {
 class Image;
@@ -28,12 +28,14 @@ public:
     static void Describe(tartlet::Schema<UIRequirement>& schema);
 
     /// Binds the goal and, once the item has started, subscribes to it.
-    void Bind(std::shared_ptr<Requirement> req);
+    void Bind(Requirement* req);
+    /// Drops the requirement without touching it: it has been destroyed.
+    void Forget();
     void Refresh();
     void Reset();
-    void OnChangeStat(Requirement* req);
-    void OnComplete(Requirement* req);
-    const std::shared_ptr<Requirement>& requirement() const { return requirement_; }
+    void OnChangeStat(Requirement& req);
+    void OnComplete(Requirement& req);
+    Requirement* requirement() const { return requirement_; }
 
     tartlet::Ref<tartlet::Text> label;
     tartlet::Ref<tartlet::Image> icon;
@@ -62,6 +64,6 @@ private:
     tartlet::Routine ShowText(float left);
     tartlet::Routine ShowTick();
 
-    std::shared_ptr<Requirement> requirement_;
+    Requirement* requirement_ = nullptr;
     bool subscribed_ = false;
 };

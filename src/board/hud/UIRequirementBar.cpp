@@ -28,6 +28,12 @@ void UIRequirementBar::OnStarted() {
         tartlet::Log::Error("UIRequirementBar - the level is missing");
         return;
     }
+    Level::current->OnLevelStarted.Add([this] { Build(); }, this);
+    Build();
+}
+
+void UIRequirementBar::Build() {
+    if (!Level::current) return;
     if (isOld) {
         BuildOld();
     } else {
@@ -38,29 +44,43 @@ void UIRequirementBar::OnStarted() {
 void UIRequirementBar::BuildOld() {
     if (object().children().empty()) return;
     tartlet::Object& templ = *object().children().front();
+    // The template stays, hidden, for the next build; the old copies' goals are gone.
+    templ.SetActive(false);
+    for (const tartlet::Ref<tartlet::Object>& copy : copies_) {
+        if (!copy) continue;
+        if (auto* item = copy->GetComponent<UIRequirement>()) item->Forget();
+        engine().Destroy(copy.get());
+    }
+    copies_.clear();
     const Level& level = *Level::current;
-    for (const Level::RequirementPtr& req : level.requirements) {
+    for (Requirement* req : level.GetReqs()) {
         tartlet::Object* copy = engine().Clone(templ, &object());
         auto* item = copy ? copy->GetComponent<UIRequirement>() : nullptr;
         if (!item) continue;
+        copies_.emplace_back(copy);
         item->isOld = true;
         copy->SetActive(true);
         item->Bind(req);
         if (item->icon) item->icon->sprite(GoalSprite(assets.get(), req->statName));
         item->destroyOnComplete = level.isBattle;
     }
-    engine().Destroy(&templ);
 }
 
 void UIRequirementBar::BuildNew() {
     const Level& level = *Level::current;
-    for (std::size_t k = 0; k < level.requirements.size(); ++k) {
+    const std::vector<Requirement*> reqs = level.GetReqs();
+    for (const tartlet::Ref<UIRequirement>& item : items) {
+        if (!item) continue;
+        item->Forget();
+        item->object().SetActive(false);
+    }
+    for (std::size_t k = 0; k < reqs.size(); ++k) {
         UIRequirement* item = k < items.size() ? items[k].get() : nullptr;
         if (!item) {
             tartlet::Log::Error("Requirements item is null");
             return;
         }
-        const Level::RequirementPtr& req = level.requirements[k];
+        Requirement* req = reqs[k];
         item->isOld = false;
         item->object().SetActive(true);
         item->Bind(req);

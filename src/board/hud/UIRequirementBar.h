@@ -2,7 +2,8 @@
 // The goals bar of the level's header: one goal item per goal of the running level, in the
 // level's order (the moves or time goal has its own item). New style: preset items, goal k on
 // item k, the others stay hidden. Old style: the bar's first child is a template copied per goal.
-// On a battle level an item goes away as soon as its goal is met.
+// On a battle level an item goes away as soon as its goal is met. The bar builds when it starts
+// and again whenever the level makes its goals anew (Level::OnLevelStarted, a restart in place).
 
 #include "engine/core/Component.h"
 
@@ -27,6 +28,9 @@ protected:
     void OnStarted() override;
 
 private:
+    void Build();
     void BuildOld();
     void BuildNew();
+
+    std::vector<tartlet::Ref<tartlet::Object>> copies_;  // old style: the items made from the template
 };

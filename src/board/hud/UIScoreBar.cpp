@@ -75,9 +75,9 @@ void UIScoreBar::OnStarted() {
             if (auto* mark = stars->children()[k]->GetComponent<tartlet::Rect>())
                 mark->anchoredPosition({width * thresholds[k] / maximum, 0});
         }
-        auto req = std::make_shared<Requirement>(std::string(kScore), thresholds[k]);
+        auto req = std::make_unique<Requirement>(std::string(kScore), thresholds[k]);
         req->OnComplete.Add(this, &UIScoreBar::OnStarComplete);
-        req->Init();
+        req->Init(this);
         starsReq.push_back(std::move(req));
     }
 }
@@ -105,8 +105,8 @@ void UIScoreBar::OnFrame() {
     curValue = 0;
 }
 
-void UIScoreBar::OnStarComplete(Requirement* req) {
-    if (req) req->OnComplete.Remove(this, &UIScoreBar::OnStarComplete);
+void UIScoreBar::OnStarComplete(Requirement& req) {
+    req.OnComplete.Remove(this, &UIScoreBar::OnStarComplete);
     GameStatistic::SendVar(StatID::Stars, 1);
     Exp::Info::Statistic* stats = GameStatistic::inst();
     const int lit = stats ? static_cast<int>(stats->GetStatValue(kStarsStat)) : 0;

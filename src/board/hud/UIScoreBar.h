@@ -33,7 +33,7 @@ public:
     static void Describe(tartlet::Schema<UIScoreBar>& schema);
 
     void OnChangeScore(float value);
-    void OnStarComplete(Requirement* req);
+    void OnStarComplete(Requirement& req);
     /// The three thresholds of a "1000;3000;5000" text; empty unless there are exactly three.
     static std::vector<float> ParseThresholds(const std::string& text);
 
@@ -42,7 +42,7 @@ public:
     tartlet::Ref<tartlet::Object> starsActive;
     tartlet::Ref<Fx::EffectProc> effectProc;
     float curValue = 0;
-    std::vector<std::shared_ptr<Requirement>> starsReq;
+    std::vector<std::unique_ptr<Requirement>> starsReq;
 
 protected:
     void OnCreated() override;

@@ -91,7 +91,7 @@ void UIOutStepsPanel::OnBuyStepsClick() {
     const bool hasOffer = count_ < static_cast<int>(listStepItem.size());
     if (level->TryAddSteps(price())) {
         hiding_ = true;
-        if (hasOffer) ItemManager::inst().UseBuyStepItem(listStepItem[count_].item);
+        if (hasOffer && ItemManager::inst) ItemManager::inst->UseBuyStepItem(listStepItem[count_].item);
         Hide();
         if (hasOffer) count(count_ + 1);
         return;

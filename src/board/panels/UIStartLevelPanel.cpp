@@ -43,7 +43,8 @@ void UIStartLevelPanel::OnStarted() {
 }
 
 void UIStartLevelPanel::CheckUseBooster() {
-    ItemManager& items = ItemManager::inst();
+    if (!ItemManager::inst) return;
+    ItemManager& items = *ItemManager::inst;
     // Off means chosen: the toggle's handler adds the booster to the start items.
     switch (items.selectBooster) {
     case ItemType::Super:

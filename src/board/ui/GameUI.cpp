@@ -2,6 +2,7 @@
 
 #include "board/hud/Applause.h"
 #include "board/hud/UIRequirementBar.h"
+#include "board/panels/UIGameMenuPopUp.h"
 #include "board/panels/UIOutStepsPanel.h"
 #include "board/panels/UIPausePanel.h"
 #include "board/panels/UIStartLevelPanel.h"
@@ -12,6 +13,7 @@
 #include "core/sound/Sounds.h"
 #include "engine/core/Engine.h"
 #include "match3/boosters/ItemManager.h"
+#include "match3/end/Match3EndGame.h"
 #include "match3/level/Level.h"
 #include "online/Analitics.h"
 #include "online/SocialManager.h"
@@ -72,9 +74,62 @@ void GameUI::Describe(tartlet::Schema<GameUI>& schema) {
 void GameUI::OnStarted() {
     // Boosters chosen for an earlier level (closed, or left before they landed) must not be
     // spent on this one: the start panel shows them as not chosen.
-    ItemManager::inst().startItems.clear();
+    if (ItemManager::inst) ItemManager::inst->startItems.clear();
     if (MainPanel) MainPanel->visible(false);
+    // The board, and with it the end of the level, exists once the level has started.
+    if (Level::current) Level::current->OnLevelStarted.Add([this] { JoinEndGame(); }, this);
+    JoinEndGame();
     Invoke("ShowStart", kShowStartDelay);
+}
+
+void GameUI::JoinEndGame() {
+    Match3::Match3EndGame* end = Match3::Match3EndGame::inst.get();
+    if (!end || endGame_.get() == end) return;
+    endGame_ = end;
+    end->OnHandOver.Add([this] { OnEndGame(); }, this);
+    end->OnWinPopUp.Add(
+        [](bool shown) {
+            if (!UIWinPopUp::inst) return;
+            if (shown) {
+                UIWinPopUp::inst->Show();
+            } else {
+                UIWinPopUp::inst->Hide();
+            }
+        },
+        this);
+    end->OnSkipOffer.Add([this](bool shown) { OnSkipOffer(shown); }, this);
+    end->OnGoalsDone.Add([this] { OnGoalsDone(); }, this);
+    end->autoSkip = [self = tartlet::Ref<GameUI>(this)] {
+        if (self) self->AutoSkip();
+    };
+}
+
+void GameUI::OnSkipOffer(bool shown) {
+    if (!SkipPanel) return;
+    if (!shown) {
+        SkipPanel->Hide();
+        return;
+    }
+    SkipPanel->SetAction([] {
+        if (Match3::Match3EndGame::inst) Match3::Match3EndGame::inst->Skip();
+    });
+    SkipPanel->Show();
+}
+
+void GameUI::AutoSkip() {
+    if (SkipPanel && SkipPanel->current() == SkipPanel.get()) {
+        SkipPanel->OnClicked();
+        return;
+    }
+    // The skip panel is not up (waiting behind another panel): the sequence must end all the
+    // same, since nothing else bounds a board whose bonus pieces never all fire.
+    if (SkipPanel) SkipPanel->Hide();
+    if (Match3::Match3EndGame::inst) Match3::Match3EndGame::inst->Skip();
+}
+
+void GameUI::OnGoalsDone() {
+    if (UIGameMenuPopUp::inst) UIGameMenuPopUp::inst->DisableButton();
+    if (LosLifePanel && LosLifePanel->visible()) LosLifePanel->Hide();
 }
 
 void GameUI::ShowStart() {

@@ -9,9 +9,18 @@
 // for a player whose progress is the first or second level. What follows the end of play: the
 // out-of-moves offer, a knitting reward, or the result summary. And which settings panel opens.
 //
+// It joins the level's end (Match3::Match3EndGame) to the panels once the level has started and
+// the board exists: the win pop-up, the skip panel (whose click skips the win sequence, and which
+// clicks itself when the sequence has run too long), the frozen menu once every goal is met, and
+// the hand-over, which comes to OnEndGame.
+//
 // GameResults hands the stars of a won level from the level scene to the map.
 
 #include "engine/core/Component.h"
+
+namespace Match3 {
+class Match3EndGame;
+}
 
 namespace tartlet {
 class UIBasePanel;
@@ -76,6 +85,13 @@ protected:
 
 private:
     void ReportMilestones();
+    /// Listens to the end of the running level; once per board.
+    void JoinEndGame();
+    void OnSkipOffer(bool shown);
+    void AutoSkip();
+    void OnGoalsDone();
+
+    tartlet::Ref<Match3::Match3EndGame> endGame_;
 };
 
 /// The stars of the last won level, for the map to show and count once.

@@ -72,10 +72,11 @@ void UISammaryPanel::ShowPanel() {
     if (settling_) return;
     settling_ = true;
     disableBtn = false;
-    ItemManager::inst().selectItem = ItemManager::ItemType::None;
+    if (ItemManager::inst) ItemManager::inst->selectItem = ItemManager::ItemType::None;
     // TODO(boosters): hide the booster description (UIBonusDescription::Hide).
     Level* level = Level::current.get();
-    won_ = level && level->started() && level->isCompleteAllReq();
+    // A level that never started has no goals, which would read as all met.
+    won_ = level && level->mainReq && level->isCompleteAllReq();
     score_ = static_cast<int>(StatValue(kScore));
     if (won_) {
         const LevelManager::LevelData* data = LevelManager::inst ? LevelManager::inst->selectLevelData() : nullptr;
@@ -90,10 +91,10 @@ void UISammaryPanel::ShowPanel() {
     if (GameUI::current && GameUI::current->MainPanel) GameUI::current->MainPanel->Hide();
     if (Match3::Match3Logic::inst) Match3::Match3Logic::inst->HideWinds();
     if (level && level->gameField) {
-        if (auto* board = level->gameField->GetComponent<GameField>(); board && level->gameField->activeInHierarchy())
-            board->OnUnselectJewel();
+        tartlet::Object& board = level->gameField->object();
+        if (board.activeInHierarchy()) level->gameField->OnUnselectJewel();
         // The board's hide animation, where the board view has it.
-        level->gameField->SendMessage("HideFx");
+        board.SendMessage("HideFx");
     }
     engine().time().timeScale = 1;
     Invoke("_ShowPanel", kSettleDelay);
@@ -112,7 +113,7 @@ void UISammaryPanel::_ShowPanel() {
 
 void UISammaryPanel::SettleLost() {
     Level* level = Level::current.get();
-    if (level && level->gameField) level->gameField->SendMessage("GameLost");
+    if (level && level->gameField) level->gameField->object().SendMessage("GameLost");
     if (losePanel) losePanel->ShowQueue();
     if (GameSave::inst) GameSave::inst->root()->levelStat.Lost();
     // TODO(meta): CrownController::FailCrowns ends the crown streak.
@@ -127,7 +128,7 @@ void UISammaryPanel::SettleWon() {
     if (winPanel) winPanel->ShowQueue();
     if (const LevelManager::LevelData* data = LevelManager::inst ? LevelManager::inst->selectLevelData() : nullptr) {
         for (const LevelManager::StatData& reward : data->rewards)
-            ItemManager::inst().AddItem(ItemManager::StrToItemType(reward.stat), reward.count);
+            ItemManager::AddItem(ItemManager::StrToItemType(reward.stat), reward.count);
     }
     if (GameSave::inst) GameSave::inst->root()->levelStat.Win();
     // TODO(meta): CrownController::AddCrown adds a crown to the streak.
@@ -141,8 +142,8 @@ void UISammaryPanel::OnReplayClick() {
         tartlet::UIBasePanel* advice = GameUI::current ? GameUI::current->advicePanel.get() : nullptr;
         if (!advice) return;
         // The advice panel proposes a booster the player owns; closing it calls Click.
-        const ItemManager& items = ItemManager::inst();
-        if (items.CanUse(ItemType::Super) || items.CanUse(ItemType::DoubleLine) || items.CanUse(ItemType::DoubleBomb)) {
+        if (ItemManager::CanUse(ItemType::Super) || ItemManager::CanUse(ItemType::DoubleLine) ||
+            ItemManager::CanUse(ItemType::DoubleBomb)) {
             advice->Show();
             return;
         }

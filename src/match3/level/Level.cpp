@@ -1,30 +1,36 @@
+// The attempt: start, reset, bought moves, pause and play time.
 #include "match3/level/Level.h"
 
+#include "board/GameField.h"
 #include "core/save/GameSave.h"
 #include "core/stats/GameStatistic.h"
 #include "engine/Log.h"
 #include "engine/core/Engine.h"
 #include "engine/data/Readers.h"
-#include "match3/level/Requirement.h"
+#include "match3/level/Params.h"
 #include "match3/levels/LevelManager.h"
+#include "match3/logic/Match3Logic.h"
 #include "online/Analitics.h"
 
+#include <utility>
+
 namespace {
-
-constexpr std::string_view kSteps = "t_steps";
-constexpr std::string_view kTime = "t_time";
-constexpr std::string_view kStars = "t_stars";
-constexpr std::string_view kScore = "t_score";
-
+// The board object of a level scene, when the level names none.
+constexpr std::string_view kBoardObject = "GameField";
 }  // namespace
-
-Level::Level() = default;
-Level::~Level() = default;
 
 void Level::Describe(tartlet::Schema<Level>& schema) {
     schema.Field("gameField", &Level::gameField);
-    schema.Field("stepsAddOfBuy", &Level::stepsAddOfBuy);
+    schema.Field("autoStart", &Level::autoStart);
     schema.Operation("StartLevel", &Level::StartLevel);
+    schema.Operation("Reset", &Level::Reset);
+    schema.Operation("AddSteps", &Level::AddSteps);
+    schema.Operation("Pause", &Level::Pause);
+}
+TARTLET_COMPONENT(Level)
+
+bool Level::IsAllGoalsComplete() {
+    return current && current->isCompleteAllReq();
 }
 
 void Level::OnEnabled() {
@@ -35,92 +41,144 @@ void Level::OnDisabled() {
     if (current.get() == this) current.reset();
 }
 
+void Level::OnStarted() {
+    if (!gameField) {
+        tartlet::Object* board = engine().scene().Find(kBoardObject);
+        gameField = board ? board->GetComponent<GameField>() : nullptr;
+    }
+    if (autoStart) StartLevel();
+}
+
+void Level::OnDestroyed() {
+    ReleaseAll();
+}
+
+void Level::ReleaseAll() {
+    if (mainReq) mainReq->Release();
+    for (auto& goal : requirements) goal->Release();
+}
+
 void Level::StartLevel() {
     if (Exp::Info::Statistic* stats = GameStatistic::inst()) stats->Reset();
-    BuildRequirements();
-    if (gameField) gameField->SetActive(true);
-    if (LevelManager::inst && GameSave::inst) GameSave::inst->root()->levelStat.Try(LevelManager::inst->selectLevel());
-    started_ = true;
+    if (gameField) gameField->object().SetActive(true);
+    MakeGoals();
+    addStepsCount = 0;
+    if (GameSave::inst && GameSave::inst->root()) GameSave::inst->root()->levelStat.Try(index);
+    // TODO(pet): the pet beside the board greets the player (AnimationController::PlayHelloInGame).
+    OnLevelStarted();
+    OnGoalsChanged();
 }
 
-void Level::BuildRequirements() {
-    for (const RequirementPtr& req : requirements) req->Release();
+Requirement& Level::Follow(std::unique_ptr<Requirement>& slot, std::string statName, float target) {
+    slot = std::make_unique<Requirement>(std::move(statName), target);
+    slot->OnChange.Add([this](Requirement&) { OnGoalsChanged(); });
+    slot->Init(this);
+    return *slot;
+}
+
+void Level::MakeGoals() {
+    ReleaseAll();
     requirements.clear();
-    mainReq.reset();
-    const LevelManager::LevelData* data = LevelManager::inst ? LevelManager::inst->selectLevelData() : nullptr;
+    mainReq = std::make_unique<Requirement>();
+    mainReq->OnComplete.Add([this](Requirement& req) { OnMainComplete(req); });
+    mainReq->OnChange.Add([this](Requirement&) { OnGoalsChanged(); });
+    _levelBudget = 0;
+
+    LevelManager* levels = LevelManager::inst.get();
+    index = levels ? levels->selectLevel() : -1;
+    const LevelManager::LevelData* data = levels ? levels->selectLevelData() : nullptr;
+    isBattle = data && data->isBattle;
     if (!data) {
-        tartlet::Log::Error("Level - no level selected");
+        tartlet::Log::Warning("Level.StartLevel - no level selected; the level has no goals");
         return;
     }
-    isBattle = data->isBattle;
-    for (const LevelManager::StatData& goal : data->requirements) {
-        auto req = std::make_shared<Requirement>(goal.stat, static_cast<float>(goal.count));
-        if (goal.stat == kStars) {
-            req->statName = kScore;
-            req->needVal = static_cast<float>(data->GetScoreByStars(goal.count));
+    bool haveBudget = false;
+    for (const LevelManager::StatData& entry : data->requirements) {
+        if (entry.stat == kStepsStat || entry.stat == kTimeStat) {
+            // A level names one budget; a second one would end it by whichever runs out first,
+            // which no level means, so the first is kept.
+            if (haveBudget) {
+                tartlet::Log::Warning("Level.StartLevel - a second budget '{}' is ignored", entry.stat);
+                continue;
+            }
+            haveBudget = true;
+            _levelBudget = static_cast<float>(entry.count);
+            mainReq->statName = entry.stat;
+            mainReq->needVal = _levelBudget;
+            mainReq->Init(this);
+            continue;
         }
-        req->Init();
-        if (goal.stat == kSteps || goal.stat == kTime) {
-            if (!mainReq) mainReq = std::move(req);
+        std::unique_ptr<Requirement> goal;
+        if (entry.stat == kStarsStat) {
+            Follow(goal, std::string(kScoreStat), static_cast<float>(data->GetScoreByStars(entry.count)));
         } else {
-            requirements.push_back(std::move(req));
+            Follow(goal, entry.stat, static_cast<float>(entry.count));
         }
+        goal->OnComplete.Add([this](Requirement& req) { OnGoalComplete(req); });
+        requirements.push_back(std::move(goal));
     }
 }
 
-bool Level::isCompleteAllReq() const {
-    for (const RequirementPtr& req : requirements) {
-        if (!req->isComplete) return false;
+void Level::OnMainComplete(Requirement&) {
+    SendToBoard("EndGame");
+}
+
+void Level::OnGoalComplete(Requirement&) {
+    if (isCompleteAllReq()) SendToBoard("EndGame");
+}
+
+void Level::SendToBoard(std::string_view message, bool withFlag, bool flag) {
+    if (!gameField) {
+        tartlet::Log::Warning("Level - no board to send '{}' to", message);
+        return;
     }
-    return true;
-}
-
-bool Level::isOutSteps() const {
-    return mainReq && mainReq->isComplete;
-}
-
-bool Level::isTimeMainReq() const {
-    return mainReq && mainReq->statName == kTime;
-}
-
-float Level::leftSteps() const {
-    return mainReq ? mainReq->leftVal() : 0;
-}
-
-float Level::percentComplete() const {
-    float done = 0;
-    float need = 0;
-    for (const RequirementPtr& req : requirements) {
-        done += req->val;
-        need += req->needVal;
+    if (withFlag) {
+        gameField->object().SendMessage(message, flag);
+    } else {
+        gameField->object().SendMessage(message);
     }
-    return need > 0 ? done / need : 1;
 }
 
-void Level::Pause(bool pause) {
-    engine().time().timeScale = pause ? 0.0f : 1.0f;
-    if (gameField) gameField->SendMessage("Pause", tartlet::Value(pause));
+void Level::Reset() {
+    if (Exp::Info::Statistic* stats = GameStatistic::inst()) stats->Reset();
+    for (auto& goal : requirements) goal->Reset(goal->needVal, true);
+    // The level's own budget: moves bought or won by an extra-moves tile belong to the last attempt.
+    if (mainReq) mainReq->Reset(_levelBudget, true);
+    addStepsCount = 0;
+    OnLevelStarted();
+    OnGoalsChanged();
+    SendToBoard("Reset");
 }
 
-void Level::AddSteps(int steps) {
+void Level::AddSteps(int count) {
     if (!mainReq) return;
-    mainReq->needVal += static_cast<float>(steps);
-    mainReq->isComplete = false;
-    mainReq->Init();
-    mainReq->OnChange.Raise(mainReq.get());
+    mainReq->Reset(mainReq->needVal + static_cast<float>(count), false);
+    OnGoalsChanged();
 }
 
 bool Level::TryAddSteps(int price) {
     if (!GameSave::inst || !GameSave::inst->TrySpendMoney(price)) return false;
     tartlet::Analitics::CoinsSpent("add_steps", "match3", "add_steps", price);
-    AddSteps(stepsAddOfBuy);
+    AddSteps(Params::stepsToAdd());
     Pause(false);
-    if (gameField) gameField->SendMessage("ResumeGame");
+    SendToBoard("ResumeGame");
     ++addStepsCount;
-    const int progress = GameSave::inst->currentLevel();
-    tartlet::Analitics::SendEvent("AddSteps",
-                                  {{"level", progress + 1}, {"add_step_" + std::to_string(addStepsCount), 1}});
+    tartlet::Analitics::SendEvent(
+        "AddSteps", {{"level", GameSave::inst->currentLevel() + 1}, {"add_step_" + std::to_string(addStepsCount), 1}});
     return true;
 }
 
-TARTLET_COMPONENT(Level)
+void Level::Pause(bool pause) {
+    engine().time().timeScale = pause ? 0.0f : 1.0f;
+    SendToBoard("Pause", true, pause);
+}
+
+void Level::OnFrame() {
+    if (isCompleteAllReq()) return;
+    const float dt = engine().time().deltaTime;
+    if (dt > 0) GameStatistic::SendVar(StatID::LevelTime, dt);
+}
+
+Match3::Match3Logic* Level::GetLogic() const {
+    return gameField ? gameField->object().GetComponent<Match3::Match3Logic>() : nullptr;
+}

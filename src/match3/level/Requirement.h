@@ -1,9 +1,9 @@
 #pragma once
-// One goal of a running level: a statistic ("t_matchElem3", "t_steps", "t_score") and a target.
-// Init binds it to its statistic; every change of that statistic sets `val` (clamped to the
-// target) and raises OnChange; the first time the value reaches the target it marks itself
-// complete, lets go of the statistic and raises OnComplete. The goals bar, the moves counter and
-// the score bar's stars hold requirements by shared pointer, so an item never outlives its goal.
+// One goal of the running level: a named statistic of the statistics registry compared with a
+// target. Every change of the statistic updates the goal's value (clamped to 0 .. target) and
+// raises OnChange; the first change at which the comparison holds completes the goal, raises
+// OnComplete once and stops following the statistic. Level makes one for the budget of moves or
+// seconds and one for every goal of the level's list; the goal widgets read them.
 
 #include "engine/core/Event.h"
 
@@ -11,30 +11,43 @@
 
 class Requirement {
 public:
-    enum class Type { LargerEqually };
+    /// How the statistic is compared with the target. Level goals use LargerEqually.
+    enum class Type : int { LargerEqually, LessEqually, Equally, Larger, Less };
 
     Requirement() = default;
-    Requirement(std::string stat, float need) : statName(std::move(stat)), needVal(need) {}
+    Requirement(std::string statName, float needVal);
     Requirement(const Requirement&) = delete;
+    Requirement& operator=(const Requirement&) = delete;
     ~Requirement() { Release(); }
 
-    /// Registers on the statistic and takes its current value, silently.
-    void Init();
-    /// Stops listening to the statistic; harmless twice.
+    /// Follows the statistic; a statistic the registry does not know is not followed. `owner`
+    /// ends the following with it.
+    void Init(const tartlet::Handled* owner = nullptr);
     void Release();
-    /// What is still to do: the target less the value.
-    float leftVal() const { return needVal - val; }
-    /// Folds a new value of the statistic in: the value, OnChange, and OnComplete once.
+    /// Re-arms with a new target; the value goes to 0 when `resetCur`. It does not compare again:
+    /// the next change of the statistic does.
+    void Reset(float needValue, bool resetCur);
+    void SendChange() { OnChange(*this); }
+    bool CheckComplete(float value) const;
+    /// The statistic changed to `value`.
     void OnStatChanged(float value);
 
+    float val() const { return val_; }
+    bool isComplete() const { return isComplete_; }
+    float leftVal() const { return needVal - val_; }
+    float percent() const { return needVal != 0 ? val_ / needVal : 0.0f; }
+    bool following() const { return listener_ != 0; }
+
     Type type = Type::LargerEqually;
-    std::string statName;
     float needVal = 0;
-    float val = 0;
-    bool isComplete = false;
-    tartlet::Event<Requirement*> OnChange;
-    tartlet::Event<Requirement*> OnComplete;
+    std::string statName;
+
+    tartlet::Event<Requirement&> OnChange;
+    tartlet::Event<Requirement&> OnComplete;
 
 private:
+    float val_ = 0;
+    bool isComplete_ = false;
     tartlet::ListenerId listener_ = 0;
+    const tartlet::Handled* owner_ = nullptr;
 };

@@ -165,6 +165,7 @@ void Match3Logic::InitArrays() {
 // ---- pending bonuses
 
 void Match3Logic::AddApplyBonus(int itr, BonusType bonusType) {
+    // TODO(pet): the pet beside the board cheers (AnimationController::PlayApplauseInGame).
     _applyBonusList.push_back({itr, bonusType});
     OnAddApplyBonusEvent(itr, bonusType);
 }
