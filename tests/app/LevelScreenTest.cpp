@@ -3,6 +3,7 @@
 #include "LevelScreenApp.h"
 #include "board/GameField.h"
 #include "board/hud/UIRequirement.h"
+#include "board/panels/UIGameMenuPopUp.h"
 #include "board/panels/UILevelResultWin.h"
 #include "board/panels/UIOutStepsPanel.h"
 #include "board/panels/UIPausePanel.h"
@@ -12,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "match3/boosters/ItemManager.h"
+#include "match3/end/Match3EndGame.h"
 #include "meta/map/UIMap.h"
 #include "platform/Preferences.h"
 
@@ -49,6 +51,10 @@ TEST(LevelScreen, ANewPlayersLevelStartsWithoutTheStartPanel) {
     EXPECT_EQ(moves->label->text(), "24");
     auto* goal = app.ui().MainPanel->object().Find("GoalsCard/Goals/Goal1")->GetComponent<UIRequirement>();
     EXPECT_EQ(goal->label->text(), "18");
+    // The board's power meter is the header's, and the first levels have none.
+    tartlet::Object* meter = app.ui().MainPanel->object().Find("PowerMeter");
+    ASSERT_TRUE(meter);
+    EXPECT_FALSE(meter->activeSelf());
     EXPECT_EQ(Log::FaultCount(), 0);
 }
 
@@ -116,6 +122,44 @@ TEST(LevelScreen, AWinSettlesOnceEvenWhenTheLevelEndsTwice) {
     EXPECT_EQ(app.requestedScene(), "Game");
     EXPECT_EQ(LevelManager::inst->selectLevel(), 1);
     EXPECT_EQ(Log::FaultCount(), 0);
+}
+
+TEST(LevelScreen, TheRulesEndOfAWonLevelReachesThePanels) {
+    LevelScreenApp app(0);
+    ASSERT_TRUE(app) << app.error();
+    app.Seconds(0.7f);
+    ASSERT_TRUE(Match3::Match3EndGame::inst);
+    Match3::Match3EndGame& end = *Match3::Match3EndGame::inst;
+    EXPECT_NE(end.stepsPosition, glm::vec3(0, 4.5f, 0)) << "the leftover moves fly from the counter";
+    EXPECT_TRUE(end.autoSkip);
+    ASSERT_TRUE(UIWinPopUp::inst && UIWinPopUp::inst->content);
+    // The level's goals met by the statistics, as matches would: the rules end the level.
+    for (StatID goal : {StatID::MatchElem0, StatID::MatchElem4, StatID::MatchBrick}) GameStatistic::SendVar(goal, 30);
+    float waited = 0;
+    for (; waited < 5 && !UIWinPopUp::inst->content->activeSelf(); waited += 0.1f) app.Seconds(0.1f);
+    ASSERT_TRUE(UIWinPopUp::inst->content->activeSelf()) << "the win pop-up";
+    UISkipPanel& skip = *app.ui().SkipPanel;
+    for (waited = 0; waited < 5 && !skip.visible(); waited += 0.1f) app.Seconds(0.1f);
+    ASSERT_TRUE(skip.visible()) << "the skip panel, after the pop-up";
+    EXPECT_FALSE(UIWinPopUp::inst->content->activeSelf());
+    skip.OnClicked();
+    EXPECT_TRUE(end.isSkipped());
+    auto& win = *app.ui().SummaryPanel->winPanel;
+    for (waited = 0; waited < 5 && !win.visible(); waited += 0.1f) app.Seconds(0.1f);
+    EXPECT_TRUE(win.visible()) << "the hand-over settles the summary";
+    EXPECT_EQ(app.save().currentLevel(), 1);
+    EXPECT_EQ(Log::FaultCount(), 0);
+}
+
+TEST(LevelScreen, TheAutomaticSkipEndsTheWinSequenceWithoutThePanel) {
+    LevelScreenApp app(0);
+    ASSERT_TRUE(app) << app.error();
+    app.Seconds(0.7f);
+    ASSERT_TRUE(Match3::Match3EndGame::inst);
+    // The skip panel waits behind another panel: the sequence still ends.
+    app.ui().SkipPanel->Hide();
+    Match3::Match3EndGame::inst->autoSkip();
+    EXPECT_TRUE(Match3::Match3EndGame::inst->isSkipped());
 }
 
 TEST(LevelScreen, AHardWinPaysDoubleAndReturnsToTheMapByItself) {
