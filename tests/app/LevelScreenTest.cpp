@@ -10,6 +10,7 @@
 #include "board/panels/UIStartLevelPanel.h"
 #include "core/panels/UIBasePanel.h"
 #include "core/stats/GameStatistic.h"
+#include "engine/core/Format.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "match3/boosters/ItemManager.h"
@@ -148,6 +149,33 @@ TEST(LevelScreen, TheRulesEndOfAWonLevelReachesThePanels) {
     for (waited = 0; waited < 5 && !win.visible(); waited += 0.1f) app.Seconds(0.1f);
     EXPECT_TRUE(win.visible()) << "the hand-over settles the summary";
     EXPECT_EQ(app.save().currentLevel(), 1);
+    EXPECT_EQ(Log::FaultCount(), 0);
+}
+
+TEST(LevelScreen, ARestartInPlaceRedrawsTheHeaderAndListensOnce) {
+    LevelScreenApp app(0);
+    ASSERT_TRUE(app) << app.error();
+    app.Seconds(0.7f);
+    app.Frames(2);
+    Requirement& budget = *app.level().mainReq;
+    Requirement& first = *app.level().requirements[0];
+    const std::size_t budgetListeners = budget.OnChange.Count();
+    const std::size_t goalListeners = first.OnChange.Count();
+    GameStatistic::SendVar(StatID::Steps, 3);
+    GameStatistic::SendVar(StatID::MatchElem0, 5);
+    app.Seconds(1.2f);
+    auto* moves = app.ui().MainPanel->object().Find("Moves")->GetComponent<UIRequirement>();
+    auto* goal = app.ui().MainPanel->object().Find("GoalsCard/Goals/Goal1")->GetComponent<UIRequirement>();
+    EXPECT_EQ(moves->label->text(), "21");
+    EXPECT_NE(goal->label->text(), "18");
+    app.level().Reset();  // as the level-test bot replays
+    app.Frames(2);
+    EXPECT_EQ(moves->label->text(), "24");
+    app.Seconds(1.2f);  // a goal's label follows when its copy lands
+    EXPECT_EQ(goal->label->text(), Format("{0}", first.leftVal()));
+    EXPECT_GT(first.leftVal(), 13) << "the goal starts again";
+    EXPECT_EQ(budget.OnChange.Count(), budgetListeners);
+    EXPECT_EQ(first.OnChange.Count(), goalListeners);
     EXPECT_EQ(Log::FaultCount(), 0);
 }
 

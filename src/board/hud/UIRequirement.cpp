@@ -68,6 +68,9 @@ void UIRequirement::Subscribe() {
     Reset();
     if (!requirement_ || subscribed_) return;
     subscribed_ = true;
+    // A restart in place re-arms the same goal after Forget: take the old listeners off first.
+    requirement_->OnChange.Remove(this, &UIRequirement::OnChangeStat);
+    requirement_->OnComplete.Remove(this, &UIRequirement::OnComplete);
     requirement_->OnChange.Add(this, &UIRequirement::OnChangeStat);
     requirement_->OnComplete.Add(this, &UIRequirement::OnComplete);
     if (requirement_->isComplete()) OnComplete(*requirement_);

@@ -6,9 +6,9 @@
 // flying copy lands; `isResidue` items (moves, time) write at once.
 //
 // The item subscribes to its requirement once, however often it is bound and enabled, and lets
-// go when it is disabled or destroyed. The level owns the requirement; when the level makes its
-// goals anew (a restart) the old ones are gone, and whoever bound the item calls Forget before
-// binding the new one.
+// go when it is disabled or destroyed. The level owns the requirement; when it makes its goals
+// anew (OnLevelStarted) they are either new, the old ones gone, or re-armed by a restart in place,
+// so whoever bound the item calls Forget and binds again.
 
 #include "engine/core/Component.h"
 
@@ -29,7 +29,8 @@ public:
 
     /// Binds the goal and, once the item has started, subscribes to it.
     void Bind(Requirement* req);
-    /// Drops the requirement without touching it: it has been destroyed.
+    /// Drops the requirement without touching it, as it may have been destroyed; a later Bind to
+    /// the same, still living goal subscribes once all the same.
     void Forget();
     void Refresh();
     void Reset();

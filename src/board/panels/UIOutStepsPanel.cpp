@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "match3/boosters/ItemManager.h"
+#include "match3/hint/Match3Text.h"
 #include "match3/level/Level.h"
 
 #include <algorithm>
@@ -58,7 +59,7 @@ void UIOutStepsPanel::OnShow() {
     hiding_ = false;
     UIBasePanel::OnShow();
     ShowOffer();
-    // TODO(rules): close the combo text (Match3Text::Close) once the rules have it.
+    if (Match3Text* text = Match3Text::inst.get()) text->Close();
     if (Sounds* sounds = Sounds::inst()) sounds->Play("out_of_moves");
 }
 

@@ -8,6 +8,7 @@
 #include "core/stats/GameStatistic.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/Image.h"
+#include "match3/hint/Match3Text.h"
 #include "match3/level/Level.h"
 
 void LeaveLevel(tartlet::Component& from, std::function<void()> exitMap, std::function<void()> rearm) {
@@ -39,7 +40,7 @@ void UIPausePanel::OnShow() {
     } else {
         engine().time().timeScale = 0;
     }
-    // TODO(rules): close the combo text (Match3Text::Close) once the rules have it.
+    if (Match3Text* text = Match3Text::inst.get()) text->Close();
 }
 
 void UIPausePanel::OnResumeClick() {

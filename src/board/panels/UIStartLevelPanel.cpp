@@ -11,6 +11,14 @@
 #include "match3/boosters/ItemManager.h"
 #include "match3/level/Level.h"
 #include "match3/levels/LevelManager.h"
+#include "meta/tutorial/TutorUpGame.h"
+
+namespace {
+// The levels (0-based) whose start panel teaches a booster.
+constexpr int kLineTutorLevel = 13;
+constexpr int kSuperTutorLevel = 18;
+constexpr int kBombTutorLevel = 20;
+}  // namespace
 
 void UIStartLevelPanel::Describe(tartlet::Schema<UIStartLevelPanel>& schema) {
     DescribeBase(schema);
@@ -63,8 +71,15 @@ void UIStartLevelPanel::CheckUseBooster() {
 
 void UIStartLevelPanel::OnShow() {
     disableBtn = false;
-    // TODO(meta): the booster tutorials of levels 14, 19 and 21 (TutorUpGame::ShowAddLine,
-    // ShowAddSuper, ShowAddBomb for the 0-based indexes 13, 18 and 20).
+    // The booster tutorials, each once per player (the tutorial keeps the flag).
+    tartlet::TutorUpGame* tutor = tartlet::TutorUpGame::inst.get();
+    if (!tutor || !LevelManager::inst) return;
+    switch (LevelManager::inst->selectLevel()) {
+    case kLineTutorLevel: tutor->ShowAddLine(); break;
+    case kSuperTutorLevel: tutor->ShowAddSuper(); break;
+    case kBombTutorLevel: tutor->ShowAddBomb(); break;
+    default: break;
+    }
 }
 
 void UIStartLevelPanel::OnPlayClick() {

@@ -56,9 +56,9 @@ void UIShowNotification::Show() {
     if (engine().scene().name() == kMapScene) {
         if (UIMap::current) panel = UIMap::current->notificationPanel.get();
     } else {
-        // TODO: the level screen's notice panel (GameUI::notificationPanel), once the level screens
-        // have it; until then the scene's own toast.
-        panel = engine().FindObjectOfType<UINotificationPanel>(true);
+        // The level screen's notice panel, else the scene's own toast.
+        if (GameUI::current) panel = GameUI::current->notificationPanel.get();
+        if (!panel) panel = engine().FindObjectOfType<UINotificationPanel>(true);
     }
     if (panel) panel->Show(Text, VerticalPosition);
 }
