@@ -48,6 +48,15 @@ protected:
         Drag(Index(2, 1), Index(2, 0));
         frames_ = 0;
     }
+    /// Runs until the win pop-up shows, then takes away any bonus piece that the random refill
+    /// made (all but `keep`), so that the first pass has nothing to fire.
+    void ToWinPopUp(int keep = -1) {
+        while (popUps_.empty() && frames_ < 600) Step();
+        for (int itr = 0; itr < static_cast<int>(view_->jewels.size()); ++itr) {
+            Jewel* piece = view_->GetJewel(itr);
+            if (piece && itr != keep) piece->bonusType = Match3::BonusType::None;
+        }
+    }
 
     Match3EndGame* end_ = nullptr;
     Match3::Match3Hint* hint_ = nullptr;
@@ -63,6 +72,7 @@ TEST_F(EndGameTest, AWinWithMovesLeftSpendsThemAsBonusesThenHandsOver) {
     while (!end_->enabled() && frames_ < 120) Step();
     EXPECT_TRUE(end_->enabled()) << "the goal completed in the move";
     EXPECT_FALSE(logic_->touchAllowed());
+    ToWinPopUp();
     RunToHandOver(20);
     ASSERT_EQ(handOvers_, 1);
     EXPECT_TRUE(end_->endGame);
@@ -70,9 +80,11 @@ TEST_F(EndGameTest, AWinWithMovesLeftSpendsThemAsBonusesThenHandsOver) {
     EXPECT_EQ(Stat("t_steps"), 6) << "each leftover move counts";
     ASSERT_EQ(popUps_.size(), 2u);
     EXPECT_NEAR(popUps_[1].second - popUps_[0].second, Match3EndGame::kWinPopUpTime, 0.05f);
-    // After the rest and the 1 s result delay: the pop-up, five moves 0.1 s apart, 1 s, a last pass.
+    // After the rest and the 1 s result delay: the pop-up, five moves 0.1 s apart, 1 s, then a
+    // last pass that fires the lines the moves became.
     EXPECT_GT(popUps_[0].second, 1.0f);
-    EXPECT_NEAR(handOverAt_ - popUps_[0].second, 2 + 0.5f + 1, 0.1f);
+    EXPECT_GT(handOverAt_ - popUps_[0].second, 2 + 0.5f + 1);
+    EXPECT_FALSE(view_->HasAnyBombs()) << "every leftover line fired";
     EXPECT_FALSE(logic_->enabled()) << "paused for the screens";
     EXPECT_FALSE(end_->enabled());
     EXPECT_FALSE(view_->useInput);
@@ -84,6 +96,7 @@ TEST_F(EndGameTest, ASkipPaysTheMovesNotPlayedAndTheBonusPiecesLeft) {
     ASSERT_NE(view_->GetJewel(Itr(0, 3)), nullptr);
     view_->GetJewel(Itr(0, 3))->bonusType = Match3::BonusType::HLine;
     field().SetLock(Itr(0, 3), true);
+    ToWinPopUp(Itr(0, 3));
     while (popUps_.size() < 2 && frames_ < 600) Step();
     Step(8);  // two leftover moves
     const float scoreBefore = Stat("t_score");
@@ -91,7 +104,9 @@ TEST_F(EndGameTest, ASkipPaysTheMovesNotPlayedAndTheBonusPiecesLeft) {
     RunToHandOver(5);
     ASSERT_EQ(handOvers_, 1);
     EXPECT_EQ(Stat("t_steps"), 3) << "the winning move and two leftovers";
-    EXPECT_EQ(Stat("t_score") - scoreBefore, 3 * 400 + 400);
+    // Three moves not played, and three bonus pieces left: the locked one and the two leftover
+    // lines whose flights land after the skip.
+    EXPECT_EQ(Stat("t_score") - scoreBefore, 3 * 400 + 3 * 400);
     EXPECT_EQ(engine_->time().timeScale, 1);
 }
 
