@@ -29,8 +29,11 @@ void GameField::Describe(tartlet::Schema<GameField>& schema) {
     schema.Field("JewelTemplates", &GameField::JewelTemplates);
     schema.Field("jewelSelect", &GameField::jewelSelect);
     schema.Field("fieldBG", &GameField::fieldBG);
+    schema.Field("fieldOutline", &GameField::fieldOutline);
     schema.Operation("Init", &GameField::Init);
     schema.Operation("Reset", &GameField::Reset);
+    schema.Operation("ShowStartFx", &GameField::ShowStartFx);
+    schema.Operation("HideFx", &GameField::HideFx);
 }
 TARTLET_COMPONENT(GameField)
 
@@ -43,6 +46,7 @@ void GameField::OnCreated() {
     fieldOffset = {startPosition.x, startPosition.y};
     m3Logic = object().GetComponent<Match3::Match3Logic>();
     if (jewelSelect) jewelSelect->SetActive(false);
+    SetChanses(DefaultChances());
     if (field->numCells() == 0) {
         field->Init(kDefaultSide, kDefaultSide);
         // Only the view: the rules engine hears of a board when a level is built.
@@ -90,34 +94,13 @@ bool GameField::ContainsDoubleBomb() const {
     return false;
 }
 
-int GameField::GetMostElement() const {
-    // TODO(board view): the colour with most uncovered pieces.
-    return -1;
-}
-
-std::vector<int> GameField::GetMostElements() const {
-    // TODO(board view): the cells of GetMostElement's colour.
-    return {};
-}
-
-std::vector<int>& GameField::GetTypesJewelAll(std::vector<int>& list) const {
-    // TODO(board view): the level's colour table; until then its default, colours 0 to 4.
-    list.assign({0, 1, 2, 3, 4});
-    return list;
-}
-
-void GameField::SetSafeRandomType(int itr, bool canCheckFall) {
-    // TODO(board view): the level's colour chances and the match test; until then colours 0 to 4.
-    field->SetType(itr, engine().random().Range(0, 5));
-}
-
 tartlet::Routine GameField::ExploudAllBomb() {
-    // TODO(board view): hit every bonus piece on a free cell, 0.2 s apart, then wait 1 s.
+    // TODO(board routines): hit every bonus piece on a free cell, 0.2 s apart, then wait 1 s.
     co_return;
 }
 
 tartlet::Routine GameField::ShowBomb(Match3::BonusType kind, std::shared_ptr<std::vector<int>> usedCells) {
-    // TODO(board view): the flight to a random plain piece, then Match3Logic::AddBonus.
+    // TODO(board routines): the flight to a random plain piece, then Match3Logic::AddBonus.
     co_return;
 }
 

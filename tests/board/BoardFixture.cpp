@@ -34,7 +34,8 @@ void BoardTest::StartBoard(const std::string& levelXml) {
     std::string table;
     for (int type = 0; type < kPieceTemplates; ++type)
         table += "        - {template: t/Piece" + std::to_string(type) + "}\n";
-    for (const char* name : {"Brick", "Lock", "Jelly", "Empty", "Empty2", "EnterPoint", "cell_1", "cell_2"}) {
+    for (const char* name :
+         {"Brick", "Lock", "Jelly", "Empty", "Empty2", "EnterPoint", "fieldCell1", "fieldCell2", "fieldCellMove"}) {
         table += std::string("        - {template: t/") + name + "}\n";
     }
     LoadScene("Level",

@@ -24,7 +24,8 @@ protected:
                                                                             "\nJewel: {type: " + std::to_string(type) +
                                                                             "}\nchildren: [{name: Picture}]\n");
         }
-        for (const char* name : {"Brick", "Lock", "Jelly", "Empty", "Empty2", "EnterPoint", "cell_1", "cell_2"}) {
+        for (const char* name :
+             {"Brick", "Lock", "Jelly", "Empty", "Empty2", "EnterPoint", "fieldCell1", "fieldCell2", "fieldCellMove"}) {
             Write(std::string("templates/t/") + name + ".yaml", std::string("name: ") + name + "\n");
         }
     }

@@ -184,8 +184,11 @@ TEST_F(BoardTest, BadLevelEntriesAreLoggedAndSkipped) {
     EXPECT_TRUE(Logged("'bonuses' entry '7x' of cell 4"));
     EXPECT_TRUE(Logged("'wind' entry '9' of cell 1"));
     EXPECT_TRUE(Logged("'enterPoints' has 1 entries for 6 cells"));
-    EXPECT_FALSE(view().GetJewel(1));
-    EXPECT_FALSE(view().GetJewel(2));
+    // Cells whose piece was unreadable are left to the first fill: a colour of the table.
+    for (int itr : {1, 2}) {
+        ASSERT_TRUE(view().GetJewel(itr));
+        EXPECT_LT(view().GetJewel(itr)->type, 5);
+    }
     ASSERT_TRUE(view().GetJewel(3));
     EXPECT_EQ(view().GetJewel(3)->type, 1);
     EXPECT_EQ(field().GetCell(1)->windType, Match3::Wind::WindDown);

@@ -183,6 +183,8 @@ public:
     BonusType GetJewelBonusType(int itr) const;
     /// Counts one move of the player.
     void PlayerStep();
+    /// A queued super-bonus action concerns the cell (a tap there must not fire it again).
+    bool HasSuperActionWithItr(int itr) const;
 
     // ---- matching and scoring
     /// The match test at a cell; the board is not changed. The answer is the shared working
