@@ -6,7 +6,24 @@
 
 namespace boardtest {
 
-std::string BoardTest::LevelXml(std::string_view boardText, std::string_view extraLists) {
+std::vector<std::string> BoardTest::PooledNames() {
+    std::vector<std::string> names{"Brick", "Lock",       "Jelly",      "Honey",        "Basket",
+                                   "Stone", "Empty",      "Empty2",     "EnterPoint",   "Cherry",
+                                   "wind",  "fieldCell1", "fieldCell2", "fieldCellMove"};
+    for (const char* side : {"up", "right", "down", "left", "up_right", "down_right", "down_left", "up_left",
+                             "interior_down_right", "interior_down_left", "interior_up_left", "interior_up_right"}) {
+        names.push_back(std::string("cell_") + side);
+    }
+    for (const char* piece :
+         {"Fill", "ICLD", "ICLU", "ICRD", "ICRU", "OCLD", "OCLU", "OCRD", "OCRU", "WD", "WL", "WR", "WU"}) {
+        names.push_back(std::string("Honey") + piece);
+        names.push_back(std::string("Jelly") + piece);
+    }
+    return names;
+}
+
+std::string BoardTest::LevelXml(std::string_view boardText, std::string_view extraLists, std::string_view levelExtra,
+                                std::string_view levelAttributes) {
     const match3test::BoardDesc board = match3test::ParseBoard(boardText);
     std::string types, flags, bonuses, entries;
     bool anyEntry = false;
@@ -20,9 +37,9 @@ std::string BoardTest::LevelXml(std::string_view boardText, std::string_view ext
         if (anyEntry) entries += std::string(space) + (cell.isEnterPoint ? "True" : "False");
     }
     return fmt::format(
-        "<level><field rows='{}' cols='{}'><types>{}</types><flags>{}</flags><bonuses>{}</bonuses>"
-        "<enterPoints>{}</enterPoints>{}</field></level>",
-        board.rows, board.cols, types, flags, bonuses, entries, extraLists);
+        "<level {}><field rows='{}' cols='{}'><types>{}</types><flags>{}</flags><bonuses>{}</bonuses>"
+        "<enterPoints>{}</enterPoints>{}</field>{}</level>",
+        levelAttributes, board.rows, board.cols, types, flags, bonuses, entries, extraLists, levelExtra);
 }
 
 void BoardTest::StartBoard(const std::string& levelXml) {
@@ -34,10 +51,7 @@ void BoardTest::StartBoard(const std::string& levelXml) {
     std::string table;
     for (int type = 0; type < kPieceTemplates; ++type)
         table += "        - {template: t/Piece" + std::to_string(type) + "}\n";
-    for (const char* name :
-         {"Brick", "Lock", "Jelly", "Empty", "Empty2", "EnterPoint", "fieldCell1", "fieldCell2", "fieldCellMove"}) {
-        table += std::string("        - {template: t/") + name + "}\n";
-    }
+    for (const std::string& name : PooledNames()) table += "        - {template: t/" + name + "}\n";
     LoadScene("Level",
               "objects:\n"
               "  - {name: Levels, LevelManager: {textAsset: levels/test.xml}}\n"
@@ -46,9 +60,13 @@ void BoardTest::StartBoard(const std::string& levelXml) {
               "    Assets:\n"
               "      assets:\n" +
                   table +
-                  "  - {name: GameField, active: false, at: [0, -0.65], Match3Logic: {}, GameField: "
-                  "{JewelTemplates: [" +
-                  pieces + "]}}\n");
+                  "  - {name: GameField, active: false, at: [0, -0.65], Match3Logic: {}, HoneyController: {},\n"
+                  "     JellyController: {}, HoneyRenderer: {}, JellyRenderer: {},\n"
+                  "     GameField: {fieldOutline: Outline, JewelTemplates: [" +
+                  pieces +
+                  "]},\n"
+                  "     children: [{name: Outline}]}\n"
+                  "  - {name: TouchPanel, at: [0, -0.65], Collider2D: {size: [12, 12]}, TouchPanel: {}}\n");
     tartlet::Object* board = Find("GameField");
     ASSERT_TRUE(board);
     board->SetActive(true);

@@ -144,6 +144,7 @@ TEST_F(BoardTest, GivenEntryCellsReplaceTheDefaultOnes) {
 TEST_F(BoardTest, LayersWithoutTilesOnlyChangeTheModel) {
     StartBoard(LevelXml(Plain(3, 3)));
     ASSERT_TRUE(view_);
+    logged_.clear();  // a 3 x 3 board without a move warns of it
     int raised = 0;
     view().OnChangeFieldByTileEvent.Add([&](CellFlag) { ++raised; });
     for (CellFlag layer : {CellFlag::Bee, CellFlag::Hidden}) {

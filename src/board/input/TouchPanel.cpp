@@ -26,10 +26,14 @@ void TouchPanel::OnCreated() {
 }
 
 void TouchPanel::OnEnabled() {
+    Refresh();
+}
+
+void TouchPanel::Refresh() {
     // An end of level that is pending keeps the board closed, whoever enables the panel: the
     // last move is spent, and a resumed touch would play moves beyond the budget.
     const Match3::Match3Logic* rules = Match3::Match3Logic::inst.get();
-    SetHitArea(!rules || rules->touchAllowed());
+    SetHitArea(isActiveAndEnabled() && (!rules || rules->touchAllowed()));
 }
 
 void TouchPanel::OnDisabled() {

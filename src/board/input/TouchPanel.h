@@ -33,6 +33,8 @@ public:
 
     /// Whether its hit area takes presses.
     bool takesInput() const;
+    /// The hit area on while the panel is enabled and the rules allow touch.
+    void Refresh();
 
 protected:
     void OnCreated() override;

@@ -151,7 +151,10 @@ void Match3Logic::UpdateTouch() {
     // While the end is pending the board takes no touch, even when a pause ends: the last move is
     // spent, and a resumed touch would play moves beyond the budget.
     _touchAllowed = !_paused && !_endPending;
-    if (TouchPanel::inst) TouchPanel::inst->enabled(_touchAllowed);
+    if (TouchPanel::inst) {
+        TouchPanel::inst->enabled(_touchAllowed);
+        TouchPanel::inst->Refresh();
+    }
 }
 
 bool Match3Logic::HasSuperActionWithItr(int itr) const {
