@@ -21,13 +21,17 @@ using Match3::Index;
 
 constexpr int kFps = 60;
 
-/// A board of `rows` x `cols` without a line of three, one move on the first row, and bricks.
+// A second move where a second display plays, so that the rules find a move there and do not
+// shuffle under the test.
+constexpr int kSecondMoveRow = 12;
+
+/// A board of `rows` x `cols` without a line of three, a move on rows 0 and 12, and bricks.
 std::string Board(int rows, int cols, const std::vector<Index>& bricks) {
     std::string text;
     for (int j = 0; j < cols; ++j) {
         for (int i = 0; i < rows; ++i) {
             std::string word(1, "rgbyp"[(i + 2 * j) % 5]);
-            if (j == 0 && i < 4) word = std::string(1, "rrbr"[i]);
+            if ((j == 0 || j == kSecondMoveRow) && i < 4) word = std::string(1, "rrbr"[i]);
             if (std::find(bricks.begin(), bricks.end(), Index(i, j)) != bricks.end()) word += "[Brick]";
             text += word + (i + 1 < rows ? " " : "\n");
         }
@@ -135,7 +139,10 @@ TEST_F(DisplayLogicTest, CellsSharedByTwoWindowsStayShown) {
     ASSERT_EQ(DisplayLogic::DisplayId, 1);
     for (int itr : shared()) {
         EXPECT_FALSE(Hidden(itr)) << "after the glide " << field().ItrToIndex(itr).ToString();
-        EXPECT_GT(view().GetJewel(itr)->object().localScale().x, 0.99f);
+        Jewel* piece = view().GetJewel(itr);
+        ASSERT_TRUE(piece) << field().ItrToIndex(itr).ToString();
+        EXPECT_TRUE(piece->object().activeInHierarchy());
+        EXPECT_GT(piece->object().localScale().x, 0.99f);
     }
 }
 
