@@ -19,6 +19,7 @@
 #include "match3/model/CellExstensions.h"
 #include "match3/model/Field.h"
 #include "match3/model/Jewel.h"
+#include "match3/spread/JellyController.h"
 #include "meta/tutorial/TutorialMan.h"
 
 #include <algorithm>
@@ -202,7 +203,9 @@ void GameField::LoadLevel() {
     }
     GenerateBG();
     PlaceCherries();
-    // TODO(obstacles): toasters, the jelly's cells and apple boxes.
+    // The jelly's cover is drawn from its cells once they are known.
+    if (JellyController::inst) JellyController::inst->NeedUpdate();
+    // TODO(obstacles): toasters and apple boxes.
     FillEmptyCells();
     if (m3Logic) m3Logic->CheckFallAll();
     Shrink();

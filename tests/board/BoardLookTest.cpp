@@ -3,6 +3,7 @@
 #include "BoardFixture.h"
 
 #include "board/covers/HoneyRenderer.h"
+#include "board/screens/BoardCameraFit.h"
 #include "match3/levels/LevelManager.h"
 #include "match3/model/Jewel.h"
 
@@ -244,6 +245,19 @@ TEST_F(BoardLookTest, ABoardLargerThanOneWindowEndsFullyShown) {
     Frames(60);
     EXPECT_FALSE(view().Animating);
     EXPECT_TRUE(AllCellObjectsAt(1));
+}
+
+// The board's width stays in view on every portrait shape; the design's height where it can.
+TEST(BoardCameraFit, ANarrowScreenShowsMoreHeightSoTheBoardFits) {
+    struct Case {
+        float aspect;
+        float halfHeight;
+    };
+    for (const Case& c : {Case{9.0f / 16, 5.4f}, Case{3.0f / 4, 5.4f}, Case{9.0f / 20, 6.7222f}}) {
+        const float size = BoardCameraFit::FitSize(c.aspect, 6.05f, 5.4f);
+        EXPECT_NEAR(size, c.halfHeight, 1e-4f) << c.aspect;
+        EXPECT_GE(2 * size * c.aspect, 6.05f - 1e-4f) << "the width in view";
+    }
 }
 
 }  // namespace
