@@ -64,7 +64,10 @@ Verdict Piece(Driver&, std::span<const Token> tokens) {
 
 Verdict BoardReady(Driver&, std::span<const Token> tokens) {
     if (!tokens.empty()) throw DriveError("usage: boardready");
-    const GameField& board = Board();
+    // Before the level starts the board object is not built yet: not ready, no failure.
+    const Match3::Match3Logic* rules = Match3::Match3Logic::inst.get();
+    if (!rules || !rules->gf) return {false, "no board yet"};
+    const GameField& board = *rules->gf;
     const bool touch = !TouchPanel::inst || TouchPanel::inst->takesInput();
     const bool ready = board.useInput && !board.Animating && !DisplayLogic::Animating && touch;
     return {ready, fmt::format("input {}, revealing {}, screen intro {}, touch {}", board.useInput, board.Animating,
