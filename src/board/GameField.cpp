@@ -5,6 +5,8 @@
 #include "engine/Log.h"
 #include "engine/core/Engine.h"
 #include "engine/data/Readers.h"
+#include "engine/input/PointerSystem.h"
+#include "match3/baskets/BasketData.h"
 #include "match3/logic/Match3Logic.h"
 #include "match3/model/Field.h"
 #include "match3/model/Jewel.h"
@@ -38,6 +40,7 @@ void GameField::Describe(tartlet::Schema<GameField>& schema) {
 TARTLET_COMPONENT(GameField)
 
 void GameField::OnCreated() {
+    BasketData::Reset();
     _flagsTypes.clear();
     for (int bit = 0; bit < Match3::kCellFlagCount; ++bit) {
         if (IsValidFlag(Match3::CellFlagOfBit(bit))) _flagsTypes.push_back(Match3::CellFlagOfBit(bit));
@@ -52,6 +55,20 @@ void GameField::OnCreated() {
         // Only the view: the rules engine hears of a board when a level is built.
         SizeView();
     }
+}
+
+void GameField::OnEnabled() {
+    BasketData::Reset();
+    // One pointer on the board: a second finger must not start a second gesture.
+    if (auto* pointer = engine().Service<tartlet::PointerSystem>()) {
+        _multiTouchBefore = pointer->multiTouch;
+        pointer->multiTouch = false;
+    }
+}
+
+void GameField::OnDisabled() {
+    // Back to what the app had, which is the engine's single pointer unless someone chose more.
+    if (auto* pointer = engine().Service<tartlet::PointerSystem>()) pointer->multiTouch = _multiTouchBefore;
 }
 
 void GameField::OnStarted() {

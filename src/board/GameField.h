@@ -296,6 +296,8 @@ public:
 
 protected:
     void OnCreated() override;
+    void OnEnabled() override;
+    void OnDisabled() override;
     void OnStarted() override;
 
 private:
@@ -326,4 +328,5 @@ private:
     int _chanceJewelAll = 0;                             // the weights' sum
     std::vector<tartlet::Ref<tartlet::Object>> _windViews;
     Index _lastTrySelectIndex = Index::None();  // the neighbour the running drag selected
+    bool _multiTouchBefore = false;             // the pointer's multi-touch before the board took it
 };

@@ -14,6 +14,7 @@
 #include "engine/Log.h"
 #include "engine/core/Engine.h"
 #include "engine/world/SpriteRenderer.h"
+#include "match3/baskets/BasketData.h"
 #include "match3/levels/LevelManager.h"
 #include "match3/logic/Match3Logic.h"
 #include "match3/model/CellExstensions.h"
@@ -113,6 +114,7 @@ void GameField::Init() {
 
 void GameField::Reset() {
     useInput = true;
+    BasketData::Reset();
     ClearField();
     LoadLevel();
 }

@@ -25,9 +25,13 @@ std::vector<std::string> BoardTest::PooledNames() {
 std::string BoardTest::LevelXml(std::string_view boardText, std::string_view extraLists, std::string_view levelExtra,
                                 std::string_view levelAttributes) {
     const match3test::BoardDesc board = match3test::ParseBoard(boardText);
-    std::string types, flags, bonuses, entries;
+    std::string types, flags, bonuses, entries, winds;
     bool anyEntry = false;
-    for (const match3test::BoardCell& cell : board.cells) anyEntry = anyEntry || cell.isEnterPoint;
+    bool anyWind = false;
+    for (const match3test::BoardCell& cell : board.cells) {
+        anyEntry = anyEntry || cell.isEnterPoint;
+        anyWind = anyWind || cell.wind != Match3::Wind::WindDown;
+    }
     for (std::size_t itr = 0; itr < board.cells.size(); ++itr) {
         const match3test::BoardCell& cell = board.cells[itr];
         const char* space = itr == 0 ? "" : " ";
@@ -35,11 +39,12 @@ std::string BoardTest::LevelXml(std::string_view boardText, std::string_view ext
         flags += space + std::to_string(static_cast<std::int64_t>(cell.flag));
         bonuses += space + std::to_string(static_cast<int>(cell.bonus));
         if (anyEntry) entries += std::string(space) + (cell.isEnterPoint ? "True" : "False");
+        if (anyWind) winds += space + std::to_string(static_cast<int>(cell.wind));
     }
     return fmt::format(
         "<level {}><field rows='{}' cols='{}'><types>{}</types><flags>{}</flags><bonuses>{}</bonuses>"
-        "<enterPoints>{}</enterPoints>{}</field>{}</level>",
-        levelAttributes, board.rows, board.cols, types, flags, bonuses, entries, extraLists, levelExtra);
+        "<wind>{}</wind><enterPoints>{}</enterPoints>{}</field>{}</level>",
+        levelAttributes, board.rows, board.cols, types, flags, bonuses, winds, entries, extraLists, levelExtra);
 }
 
 void BoardTest::StartBoard(const std::string& levelXml) {

@@ -122,6 +122,23 @@ TEST_F(BoardLookTest, BackgroundsAlternateByCellNumberAndSkipStoneAndBlank) {
     }
 }
 
+// Wind paths run from the entry cells along the winds; one that comes back onto itself is a broken
+// level: logged, and no view for it, while the other entry cells still get theirs.
+TEST_F(BoardLookTest, AWindPathThatRunsIntoItselfGetsNoView) {
+    auto windViews = [&] {
+        int count = 0;
+        for (const auto& child : view().object().children()) count += BaseName(child->name()) == "wind" ? 1 : 0;
+        return count;
+    };
+    StartBoard(
+        LevelXml("r+[WindRight] g[WindDown] b+\n"
+                 "y[WindUp]     p[WindLeft] r\n"
+                 "g             b           y\n"));
+    ASSERT_TRUE(view_);
+    EXPECT_TRUE(Logged("wind path runs into itself"));
+    EXPECT_EQ(windViews(), 1) << "the straight path of the third column";
+}
+
 TEST_F(BoardLookTest, TheCoverPicksEachCellsPiecesByItsNeighbours) {
     StartBoard(LevelXml(Plain(4, 4)));
     ASSERT_TRUE(view_ && HoneyRenderer::I);
