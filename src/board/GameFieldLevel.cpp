@@ -20,6 +20,8 @@
 #include "match3/model/CellExstensions.h"
 #include "match3/model/Field.h"
 #include "match3/model/Jewel.h"
+#include "match3/portals/TruePortalController.h"
+#include "match3/spawns/JewelDownLogic.h"
 #include "match3/spread/JellyController.h"
 #include "meta/tutorial/TutorialMan.h"
 
@@ -197,10 +199,18 @@ void GameField::LoadLevel() {
     }
     MakeDefaultEnterPoints(data.enterPoints.find("True") != std::string::npos && !lists.enterPoints.empty());
 
-    if (!level->displays.empty()) {
+    // Screens whose pivot lies off the board (an edited level) are skipped.
+    std::vector<int> pivots;
+    for (const LevelManager::DisplayData& display : level->displays) {
+        if (field->IsValidItr(display.pivot)) {
+            pivots.push_back(display.pivot);
+        } else {
+            tartlet::Log::Warning("GameField.LoadLevel - the screen pivot {} lies off the board; the screen is skipped",
+                                  display.pivot);
+        }
+    }
+    if (!pivots.empty()) {
         if (!displays) displays = object().AddComponent<DisplayLogic>();
-        std::vector<int> pivots;
-        for (const LevelManager::DisplayData& display : level->displays) pivots.push_back(display.pivot);
         displays->Init(pivots);
     }
     GenerateBG();
@@ -211,10 +221,16 @@ void GameField::LoadLevel() {
     FillEmptyCells();
     if (m3Logic) m3Logic->CheckFallAll();
     Shrink();
-    // TODO(obstacles): bees, scripted steps, start boosters, special pieces and the down items.
-    if (displays && !level->displays.empty()) displays->InitLate();
-    // TODO(obstacles): syrup and portal rules, winds shown, true portal ids.
+    // TODO(obstacles): bees, scripted steps, start boosters and special pieces.
+    if (m3Logic && m3Logic->jdLogic) m3Logic->jdLogic->Init(*this);
+    if (displays && !pivots.empty()) displays->InitLate();
+    // TODO(obstacles): syrup and portal rules, and the winds shown.
     if (m3Logic && !m3Logic->haveActions()) m3Logic->CheckMatchAll();
+    if (TruePortalController* portals = TruePortalController::inst.get()) {
+        portals->Clear();
+        for (const LevelManager::PortalEnter& enter : level->enters) portals->SetEnterId(enter.itr, enter.id);
+        for (const LevelManager::PortalExit& exit : level->exits) portals->SetExitId(exit.itr, exit.id);
+    }
     for (int itr : stepNewItr) HideCellObjects(itr);
 }
 

@@ -2,6 +2,7 @@
 // layers that keep none.
 #include "BoardFixture.h"
 
+#include "board/screens/DisplayLogic.h"
 #include "match3/levels/LevelManager.h"
 #include "match3/model/Jewel.h"
 
@@ -197,6 +198,11 @@ TEST_F(BoardTest, BadLevelEntriesAreLoggedAndSkipped) {
     EXPECT_TRUE(field().IsEnterPoint(Itr(0, 0)));
     EXPECT_TRUE(field().IsEnterPoint(Itr(1, 0)));
     EXPECT_TRUE(field().IsEnterPoint(Itr(2, 0)));
+    // A screen whose pivot lies off the board is skipped: the level plays as one screen.
+    LevelManager::inst->selectLevelData()->displays = {{99}};
+    view().Reset();
+    EXPECT_TRUE(Logged("the screen pivot 99 lies off the board"));
+    EXPECT_TRUE(DisplayLogic::AllDisplays.empty());
 }
 
 }  // namespace
