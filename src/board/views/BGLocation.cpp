@@ -39,3 +39,10 @@ void LocationSelectChild::OnStarted() {
     if (chosen >= static_cast<int>(children.size())) chosen = 0;
     for (int k = 0; k < static_cast<int>(children.size()); ++k) children[k]->SetActive(k == chosen);
 }
+
+void BGData::Describe(tartlet::Schema<BGData>& schema) {
+    schema.Field("BGDefoult", &BGData::BGDefoult);
+    schema.Field("BGHard", &BGData::BGHard);
+    schema.Field("TitleDefault", &BGData::TitleDefault);
+    schema.Field("TitleHard", &BGData::TitleHard);
+}

@@ -30,8 +30,11 @@ protected:
     void OnStarted() override;
 };
 
-/// Panel pictures of normal and hard levels.
+/// Panel pictures of normal and hard levels: a data asset (assets/data/<name>.yaml) that the start,
+/// out-of-moves and lost-life panels hold.
 struct BGData {
+    static void Describe(tartlet::Schema<BGData>& schema);
+
     tartlet::SpriteRef BGDefoult;
     tartlet::SpriteRef BGHard;
     tartlet::SpriteRef TitleDefault;
