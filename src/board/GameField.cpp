@@ -19,6 +19,9 @@ using Match3::Match3Constants;
 
 // The board's default size when it shows no level.
 constexpr int kDefaultSide = 9;
+// The end-of-level sweep fires a bonus piece every 0.2 s, then lets the last ones play out.
+constexpr float kBombStep = 0.2f;
+constexpr float kAfterBombs = 1.0f;
 
 }  // namespace
 
@@ -112,8 +115,17 @@ bool GameField::ContainsDoubleBomb() const {
 }
 
 tartlet::Routine GameField::ExploudAllBomb() {
-    // TODO(board routines): hit every bonus piece on a free cell, 0.2 s apart, then wait 1 s.
-    co_return;
+    // The cell count is read anew each step: a bonus may change the board under the sweep. Cells
+    // that the fired bonuses fill behind it are not visited again; the rules start another sweep
+    // while bonus pieces remain.
+    for (int itr = 0; itr < field->numCells(); ++itr) {
+        Jewel* piece = GetJewel(itr);
+        if (!piece || !piece->isBonus() || field->IsLock(itr) || !m3Logic) continue;
+        m3Logic->OnMatchJewel(itr, Match3::MatchType::Bonus, false, false);
+        co_await tartlet::Seconds(kBombStep);
+    }
+    co_await tartlet::Seconds(kAfterBombs);
+    co_await tartlet::NextFrame();
 }
 
 tartlet::Routine GameField::ShowBomb(Match3::BonusType kind, std::shared_ptr<std::vector<int>> usedCells) {

@@ -161,5 +161,27 @@ TEST_F(BoardInputTest, TheTouchSurfaceStaysClosedWhileTheEndIsPending) {
     EXPECT_TRUE(panel.takesInput());
 }
 
+// The end of a won level fires the bonus pieces left, in cell order, 0.2 s apart; a busy one is
+// passed over.
+TEST_F(BoardInputTest, TheEndSweepFiresTheBonusPiecesInCellOrder) {
+    StartBoard(
+        LevelXml("r g b y p\n"
+                 "g B y p r\n"
+                 "b y p r g\n"
+                 "y p r B b\n"
+                 "B r g b y\n"));
+    ASSERT_TRUE(view_);
+    Frames(60);
+    field().SetLock(Itr(0, 4), true);
+    std::vector<int> fired;
+    rules().OnAddApplyBonusEvent.Add([&](int itr, Match3::BonusType) { fired.push_back(itr); });
+    view().StartRoutine(view().ExploudAllBomb());
+    EXPECT_EQ(fired, std::vector<int>{Itr(1, 1)}) << "the first at once";
+    Frames(13);
+    EXPECT_EQ(fired, (std::vector<int>{Itr(1, 1), Itr(3, 3)}));
+    Frames(60);
+    EXPECT_EQ(fired.size(), 2u) << "the busy bomb is passed over";
+}
+
 }  // namespace
 }  // namespace boardtest
