@@ -175,6 +175,16 @@ TEST_F(BoardLookTest, TheCoverPicksEachCellsPiecesByItsNeighbours) {
     }
     honey.Render({});
     EXPECT_TRUE(honey.Objects.empty());
+
+    // The honey's rules redraw the cover when a honey tile comes or goes.
+    view().AddTile(Itr(2, 2), CellFlag::Honey);
+    view().AddTile(Itr(3, 2), CellFlag::Honey);
+    Frames(1);
+    EXPECT_EQ(honey.Itrs, (std::vector<int>{Itr(2, 2), Itr(3, 2)}));
+    view().RemoveTile(Itr(2, 2), CellFlag::Honey);
+    Frames(1);
+    EXPECT_EQ(honey.Itrs, std::vector<int>{Itr(3, 2)});
+    EXPECT_EQ(at({3, 2}).size(), 4u);
 }
 
 TEST_F(BoardLookTest, TheColourDrawFollowsTheWeights) {

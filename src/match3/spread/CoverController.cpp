@@ -8,6 +8,14 @@
 
 void CoverController::OnCreated() {
     _gf = object().GetComponent<GameField>();
+    // A tile of the layer came or went (a hit, a spread): the cover is drawn again.
+    if (_gf) {
+        _gf->OnChangeFieldByTileEvent.Add(
+            [this](Match3::CellFlag layer) {
+                if (layer == _layer) NeedUpdate();
+            },
+            this);
+    }
 }
 
 std::vector<int> CoverController::FetchCells() const {
