@@ -2,11 +2,14 @@
 // GameFieldPieces.cpp, points in GameFieldPoints.cpp, the level build in GameFieldLevel.cpp.
 #include "board/GameField.h"
 
+#include "board/effects/FxManager.h"
+#include "core/stats/GameStatistic.h"
 #include "engine/Log.h"
 #include "engine/core/Engine.h"
 #include "engine/data/Readers.h"
 #include "engine/input/PointerSystem.h"
 #include "match3/baskets/BasketData.h"
+#include "match3/end/BonusFlight.h"
 #include "match3/logic/Match3Logic.h"
 #include "match3/model/Field.h"
 #include "match3/model/Jewel.h"
@@ -129,8 +132,37 @@ tartlet::Routine GameField::ExploudAllBomb() {
 }
 
 tartlet::Routine GameField::ShowBomb(Match3::BonusType kind, std::shared_ptr<std::vector<int>> usedCells) {
-    // TODO(board routines): the flight to a random plain piece, then Match3Logic::AddBonus.
-    co_return;
+    constexpr int kDraws = 10;           // tries to find a piece no other flight of the group took
+    constexpr float kFlightTime = 1.0f;  // seconds
+    constexpr float kMidBelow = 0.2f;    // units the flight's midpoint lies below its end
+    // The sparks come in from a point off the board, up and to the right.
+    const Match3::Index kFlightStart{15, -10};
+    if (!m3Logic || !usedCells) co_return;
+    int itr = -1;
+    for (int draw = 0; draw < kDraws; ++draw) {
+        itr = m3Logic->GetRandomValidJewelItr();
+        if (itr < 0 || std::find(usedCells->begin(), usedCells->end(), itr) == usedCells->end()) break;
+    }
+    if (itr < 0) co_return;
+    usedCells->push_back(itr);
+    Jewel* piece = GetJewel(itr);
+    if (!piece) {
+        co_await tartlet::NextFrame();
+        co_return;
+    }
+    const glm::vec3 start = IndexToGlobalPoint(kFlightStart);
+    const glm::vec3 end = piece->object().position();
+    const glm::vec3 mid{(start.x + end.x) / 2, end.y - kMidBelow, end.z};
+    Match3::BonusFlight::Fly(Match3::BonusFlight::kSuperBonusFx, {start, mid, end}, kFlightTime);
+    co_await tartlet::Seconds(kFlightTime);
+    if (!m3Logic) co_return;
+    if (Jewel* landed = GetJewel(itr)) {
+        Fx::FxManager::lastDestroyPos = landed->object().position();
+        // Only a colour counts as collected: a piece that an earlier flight made a bonus is no colour.
+        if (Match3Constants::IsColor(landed->type)) GameStatistic::SendMatchElem(landed->type, 1);
+    }
+    m3Logic->AddBonus(itr, kind);
+    co_await tartlet::NextFrame();
 }
 
 bool GameField::IsCellBlank(Index index) const {

@@ -32,6 +32,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <set>
@@ -64,7 +65,13 @@ public:
     std::vector<tartlet::Ref<Jewel>> jewels;    // the piece of each cell, by cell number; none = no piece
     tartlet::Ref<Match3::Match3Logic> m3Logic;  // the rules engine on the same object
     bool useInput = true;                       // board input allowed
-    std::vector<int> stepNewItr;                // cells the scripted steps still have to bring in
+    /// While not empty, the only cells that take presses and drag targets (a tutorial step's list).
+    std::vector<int> canUseIters;
+    /// The cell may be pressed or dragged onto under canUseIters.
+    bool CanTouchCell(int itr) const {
+        return canUseIters.empty() || std::find(canUseIters.begin(), canUseIters.end(), itr) != canUseIters.end();
+    }
+    std::vector<int> stepNewItr;  // cells the scripted steps still have to bring in
 
     // ---- scene data
     /// One piece template per piece type, indexed by type.
@@ -274,8 +281,6 @@ public:
     glm::vec2 mouseDownPoint{0, 0};
     /// The pointer's last world point, as the touch surface reported it.
     glm::vec3 pointerWorld{0};
-    /// Cells a tutorial step allows; empty for all.
-    std::vector<int> canUseIters;
 
     // ---- cell damage: what a hit does to the layers of a cell and its neighbours
     void OnMatchJewel(int itr, Match3::MatchType matchType, bool useItem, bool canCheckNext,

@@ -14,6 +14,7 @@
 #include "match3/logic/Match3Logic.h"
 #include "match3/model/CellExstensions.h"
 #include "match3/model/Field.h"
+#include "match3/portals/Winds.h"
 
 #include <algorithm>
 #include <set>
@@ -135,8 +136,10 @@ void GameField::MakeWindPath(int start) {
     tartlet::Object* parent = fieldBG ? fieldBG.get() : &object();
     if (tartlet::Object* view = Spawner::Instantiate(kWindView, parent)) {
         _windViews.push_back(view);
-        // TODO(winds): initialise its Winds component with the start point, segments and the start
-        // cell (Winds::Init) and append it to the rules engine's winds.
+        if (auto* wind = view->GetComponent<Winds>()) {
+            wind->Init(segments.front().front(), std::move(segments), start);
+            if (m3Logic) m3Logic->winds.push_back(wind);
+        }
     }
 }
 

@@ -75,7 +75,7 @@ void GameField::OnPointerPress(glm::vec3 pointer) {
         if (!BasketData::Executing && !BasketData::IsSelected()) BasketData::Select(field->IndexToItr(cell));
         return;
     }
-    if (!onBoard || (!canUseIters.empty() && !Contains(canUseIters, field->IndexToItr(cell)))) return;
+    if (!onBoard || !CanTouchCell(field->IndexToItr(cell))) return;
     m3Logic->SelectJewel(cell);
     // A tutorial step that allows two cells shows a swap: a tap there must not arm a bonus piece.
     if (canUseIters.size() <= 1) OnTapJewel(cell);
@@ -102,7 +102,7 @@ void GameField::OnPointerDrag(glm::vec3 pointer) {
         return;
     }
     if (!field->IsNext(m3Logic->indexSelect, t)) return;
-    if (!canUseIters.empty() && !Contains(canUseIters, field->IndexToItr(t))) return;
+    if (!CanTouchCell(field->IndexToItr(t))) return;
     // One drag asks for one swap, however long it goes on.
     if (t == _lastTrySelectIndex) return;
     _lastTrySelectIndex = t;

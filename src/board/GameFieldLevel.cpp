@@ -15,14 +15,15 @@
 #include "engine/core/Engine.h"
 #include "engine/world/SpriteRenderer.h"
 #include "match3/baskets/BasketData.h"
+#include "match3/boosters/ItemManager.h"
 #include "match3/levels/LevelManager.h"
 #include "match3/logic/Match3Logic.h"
 #include "match3/model/CellExstensions.h"
 #include "match3/model/Field.h"
 #include "match3/model/Jewel.h"
-#include "match3/portals/TruePortalController.h"
 #include "match3/spawns/JewelDownLogic.h"
 #include "match3/spread/JellyController.h"
+#include "match3/spread/LevelMechanics.h"
 #include "meta/tutorial/TutorialMan.h"
 
 #include <algorithm>
@@ -107,7 +108,8 @@ void CollectSprites(tartlet::Object& obj, std::vector<tartlet::SpriteRenderer*>&
 void GameField::Init() {
     // A board in a scene without a catalogue (the rules' tests, tools) lays its own cells.
     if (!LevelManager::inst) return;
-    // TODO(boosters): clear the booster choice (ItemManager::selectItem := None).
+    // A booster armed in the level before does not carry over into this one.
+    if (ItemManager::inst) ItemManager::inst->selectItem = ItemType::None;
     LoadLevel();
     Animating = true;
     StartRoutine(AnimateShow());
@@ -214,6 +216,8 @@ void GameField::LoadLevel() {
         displays->Init(pivots);
     }
     GenerateBG();
+    // Bees, the step script, syrup and its sources, jelly's cells and the portal pairs.
+    Match3::LevelMechanics::AddControllers(*this, *level);
     PlaceCherries();
     // The jelly's cover is drawn from its cells once they are known.
     if (JellyController::inst) JellyController::inst->NeedUpdate();
@@ -221,16 +225,10 @@ void GameField::LoadLevel() {
     FillEmptyCells();
     if (m3Logic) m3Logic->CheckFallAll();
     Shrink();
-    // TODO(obstacles): bees, scripted steps, start boosters and special pieces.
+    // TODO(obstacles): start boosters (EmitStartBonuses) and special pieces.
     if (m3Logic && m3Logic->jdLogic) m3Logic->jdLogic->Init(*this);
     if (displays && !pivots.empty()) displays->InitLate();
-    // TODO(obstacles): syrup and portal rules, and the winds shown.
     if (m3Logic && !m3Logic->haveActions()) m3Logic->CheckMatchAll();
-    if (TruePortalController* portals = TruePortalController::inst.get()) {
-        portals->Clear();
-        for (const LevelManager::PortalEnter& enter : level->enters) portals->SetEnterId(enter.itr, enter.id);
-        for (const LevelManager::PortalExit& exit : level->exits) portals->SetExitId(exit.itr, exit.id);
-    }
     for (int itr : stepNewItr) HideCellObjects(itr);
 }
 

@@ -6,6 +6,7 @@
 #include "board/screens/BoardCameraFit.h"
 #include "match3/levels/LevelManager.h"
 #include "match3/model/Jewel.h"
+#include "match3/spread/HoneyController.h"
 
 #include <algorithm>
 #include <cctype>
@@ -176,12 +177,16 @@ TEST_F(BoardLookTest, TheCoverPicksEachCellsPiecesByItsNeighbours) {
     honey.Render({});
     EXPECT_TRUE(honey.Objects.empty());
 
-    // The honey's rules redraw the cover when a honey tile comes or goes.
+    // The cover follows the honey rules' list: taken from the board, then a hit takes one cell off.
+    ASSERT_TRUE(HoneyController::inst);
     view().AddTile(Itr(2, 2), CellFlag::Honey);
     view().AddTile(Itr(3, 2), CellFlag::Honey);
+    HoneyController::inst->FetchCells();
+    HoneyController::inst->NeedUpdate();
     Frames(1);
     EXPECT_EQ(honey.Itrs, (std::vector<int>{Itr(2, 2), Itr(3, 2)}));
     view().RemoveTile(Itr(2, 2), CellFlag::Honey);
+    HoneyController::inst->RemoveHoney(Itr(2, 2), Match3::MatchType::Normal);
     Frames(1);
     EXPECT_EQ(honey.Itrs, std::vector<int>{Itr(3, 2)});
     EXPECT_EQ(at({3, 2}).size(), 4u);

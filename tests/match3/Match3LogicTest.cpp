@@ -141,7 +141,7 @@ TEST_F(Match3LogicTest, FinishedActionsWaitWhileABonusIsPending) {
     LoadBoard("r g b B");  // the bomb is a move: the board is not shuffled
     Jewel* red = view_->GetJewel(0);
     logic_->AddAction<DestroyJewelAction>(0.01f, 0, &red->object());
-    logic_->AddApplyBonus(2, BonusType::HLine);
+    logic_->AddApplyBonus(2, BonusType::None);  // pending, and firing nothing
     Receive(RestRank::Honey, "rest");
     Frames(1);
     EXPECT_FALSE(logic_->haveActions());
@@ -202,7 +202,7 @@ TEST_F(Match3LogicTest, AGatheringRemovesThePiecesThatFlewIn) {
     EXPECT_EQ(collect.indexes, (std::vector<int>{1, 0, 3})) << "a bonus piece is not gathered";
     EXPECT_TRUE(view_->GetJewel(0)->isDestroy);
     RunUntilIdle();
-    EXPECT_EQ(Board(), Canonical(". r V . g"));
+    EXPECT_EQ(Board(), Canonical(". V V . g")) << "the gathering piece became the bonus";
     EXPECT_FALSE(view_->GetJewel(1)->isDestroy);
     EXPECT_TRUE(logic_->checkMatchList.Contains(1));
 }

@@ -117,8 +117,8 @@ TEST_F(MatchingTest, TheMatchPassResolvesBonusMakingMatchesFirst) {
     EXPECT_TRUE(logic_->checkMatchList.empty());
     RunToRest();
     // The emptied column has no entry above it, so the green beside it slides in diagonally.
-    EXPECT_EQ(Board(), Canonical("r . . .\ng b . .\nb g g b"))
-        << "the three still goes; the gathering piece stays for its bonus";
+    EXPECT_EQ(Board(), Canonical("V . . .\ng b . .\nb g g b"))
+        << "the three still goes; the gathering piece became the bonus";
 }
 
 TEST_F(MatchingTest, HitsByBonusesScoreTwentyAndBonusPiecesPassTheirBonusOn) {

@@ -6,6 +6,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <optional>
+
 namespace match3test {
 namespace {
 
@@ -79,8 +82,19 @@ TEST_F(SwapsTest, TwoBonusPiecesCombine) {
             effects.push_back(
                 fmt::format("spread {} {} {} {}", b->itr, b->anyItr, b->typeJewel, static_cast<int>(b->bonusType)));
         } else if (dynamic_cast<Match3::ApplyDoubleSuperBonusAction*>(&action)) {
-            effects.push_back(fmt::format("double {}", action.itr));
+            effects.push_back(
+                fmt::format("double {}", static_cast<Match3::ApplyDoubleSuperBonusAction&>(action).superItr));
         }
+    });
+    // What the combination left when its first bonus was queued: the airplanes' payload and the
+    // partner's kind. The effects themselves run on and change both.
+    BonusType payload = BonusType::None;
+    std::optional<BonusType> partner;
+    logic_->OnAddApplyBonusEvent.Add([&](int, BonusType) {
+        if (partner) return;
+        payload = Match3::ApplyAirplaneBonusAction::bonustype;
+        Jewel* second = view_->GetJewel(0);
+        partner = second ? second->bonusType : BonusType::None;
     });
     using Fired = std::vector<std::pair<int, BonusType>>;
     struct Case {
@@ -110,23 +124,29 @@ TEST_F(SwapsTest, TwoBonusPiecesCombine) {
         SCOPED_TRACE(c.pair);
         bonuses_.clear();
         effects.clear();
+        partner.reset();
+        payload = BonusType::None;
         moves_ = 0;
         Match3::ApplyAirplaneBonusAction::bonustype = BonusType::None;
         const float supers = Stat("UseSuper");
         LoadBoard(c.pair);
         Drag(Index(0, 0), Index(1, 0));
         RunToRest();
-        EXPECT_EQ(bonuses_, c.fired);
-        EXPECT_EQ(Match3::ApplyAirplaneBonusAction::bonustype, c.payload);
-        EXPECT_EQ(effects, c.fx);
+        // The combination's own bonuses come first; what they hit may fire more.
+        const Fired first(bonuses_.begin(), bonuses_.begin() + std::min(bonuses_.size(), c.fired.size()));
+        EXPECT_EQ(first, c.fired);
+        EXPECT_EQ(payload, c.payload);
+        EXPECT_EQ(Match3::ApplyAirplaneBonusAction::bonustype, BonusType::None) << "no payload is left over";
+        ASSERT_FALSE(effects.empty() && !c.fx.empty());
+        EXPECT_EQ(std::vector<std::string>(effects.begin(), effects.begin() + std::min(effects.size(), c.fx.size())),
+                  c.fx);
         EXPECT_EQ(moves_, 1);
         if (std::string_view(c.pair) == "S S") {
             EXPECT_EQ(Stat("UseSuper") - supers, 2);
             EXPECT_EQ(Board(), Canonical(". ."));
         }
         if (std::string_view(c.pair) == "A A") {
-            ASSERT_NE(view_->GetJewel(S), nullptr);
-            EXPECT_EQ(view_->GetJewel(S)->bonusType, BonusType::None) << "the partner keeps only its type";
+            EXPECT_EQ(partner, BonusType::None) << "the partner keeps only its type";
         }
     }
     Match3::ApplyAirplaneBonusAction::bonustype = BonusType::None;

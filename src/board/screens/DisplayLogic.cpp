@@ -6,9 +6,11 @@
 #include "engine/Log.h"
 #include "engine/core/Engine.h"
 #include "engine/data/Readers.h"
+#include "match3/level/Level.h"
 #include "match3/levels/LevelManager.h"
 #include "match3/logic/Match3Logic.h"
 #include "match3/model/Field.h"
+#include "match3/portals/Winds.h"
 #include "match3/spawns/JewelDownLogic.h"
 
 #include <glm/geometric.hpp>
@@ -179,15 +181,26 @@ void DisplayLogic::OnCompleteAllAction() {
     // During the intro the board is not played yet: a rest then must not move it on (it would
     // skip to a display that the intro hides again).
     if (listDisplays.empty() || Animating) return;
-    // TODO(level): the running level's unfinished goals (Level::GetReqs); until it exists, the
-    // selected level's goals, each holding the board while its elements remain in the window.
+    // An unfinished goal of the running level holds the board while its elements remain in the
+    // window. A board played without a level in play (the showcase scenes, tests) goes by the
+    // selected level's goals.
+    auto holds = [this](const std::string& stat) {
+        for (int itr : GetAllElem(stat)) {
+            if (Contains(showCellInts, itr)) return true;
+        }
+        return false;
+    };
+    if (Level* running = Level::current.get()) {
+        for (const Requirement* goal : running->GetReqs()) {
+            if (goal && !goal->isComplete() && holds(goal->statName)) return;
+        }
+        NextDisplay();
+        return;
+    }
     const LevelManager::LevelData* level = LevelManager::inst ? LevelManager::inst->selectLevelData() : nullptr;
     if (level) {
         for (const LevelManager::StatData& goal : level->requirements) {
-            const std::vector<int> elements = GetAllElem(goal.stat);
-            for (int itr : elements) {
-                if (Contains(showCellInts, itr)) return;
-            }
+            if (holds(goal.stat)) return;
         }
     }
     NextDisplay();
@@ -244,7 +257,10 @@ std::vector<int> DisplayLogic::GetAllElem(const std::string& statName) const {
 }
 
 void DisplayLogic::ShowWinds() {
-    // TODO(winds): every wind path of the rules engine shows itself (Winds::ShowWind).
+    if (!gf || !gf->m3Logic) return;
+    for (const tartlet::Ref<Winds>& wind : gf->m3Logic->winds) {
+        if (wind) wind->ShowWind();
+    }
 }
 
 tartlet::Object* DisplayLogic::Holder(int display) const {

@@ -10,6 +10,7 @@
 #include "engine/core/Engine.h"
 #include "engine/data/Readers.h"
 #include "engine/text/Terms.h"
+#include "match3/level/Level.h"
 #include "match3/levels/LevelManager.h"
 #include "meta/lives/UnlimitedLifesController.h"
 #include "online/Analitics.h"
@@ -200,7 +201,7 @@ void GameSave::currentLevel(int value) {
 
 bool GameSave::TrySpendMoney(int n) {
     if (numMoney() < n) return false;
-    // TODO: the running level's coins_spent grows by n, once the level exists.
+    if (Level::current) Level::current->coins_spent += n;
     numMoney(numMoney() - n);
     return true;
 }

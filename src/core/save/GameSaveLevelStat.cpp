@@ -1,5 +1,6 @@
 // The attempt record of the level being played and its analytics events.
 #include "core/save/GameSave.h"
+#include "match3/level/Level.h"
 #include "match3/view/UISammaryPanel.h"
 #include "online/Analitics.h"
 
@@ -15,8 +16,17 @@ struct RunningLevel {
 
 /// The running level; none outside a level.
 const RunningLevel* CurrentLevel() {
-    // TODO: read Level::current (its main goal, bought moves and goal total) once the level exists.
-    return nullptr;
+    static RunningLevel running;
+    const Level* level = Level::current.get();
+    if (!level) return nullptr;
+    running = {};
+    if (level->mainReq) {
+        running.mainGoalValue = level->mainReq->val();
+        running.mainGoalTarget = level->mainReq->needVal;
+    }
+    running.addedSteps = level->addStepsCount;
+    running.totalGoals = level->totalGoals();
+    return &running;
 }
 
 /// A remaining goal total below this counts as a near win.

@@ -157,11 +157,6 @@ void Match3Logic::UpdateTouch() {
     }
 }
 
-bool Match3Logic::HasSuperActionWithItr(int itr) const {
-    // TODO(bonus effects): a queued super-bonus action concerns the cell.
-    return false;
-}
-
 void Match3Logic::InitArrays() {
     const int cells = field ? field->numCells() : 0;
     _scoreFunnelArr.assign(cells, 0);
@@ -174,6 +169,7 @@ void Match3Logic::InitArrays() {
 // ---- pending bonuses
 
 void Match3Logic::AddApplyBonus(int itr, BonusType bonusType) {
+    // TODO(pet): the pet beside the board cheers (AnimationController::PlayApplauseInGame).
     _applyBonusList.push_back({itr, bonusType});
     OnAddApplyBonusEvent(itr, bonusType);
 }

@@ -42,6 +42,7 @@ class Winds;
 
 namespace Match3 {
 
+struct Cell;
 class Field;
 class JewelAction;
 class JewelDownLogic;
@@ -148,10 +149,61 @@ public:
     const std::vector<ApplyBonusData>& applyBonusList() const { return _applyBonusList; }
     /// Lets the next resting frame fire the armed double bonuses (a delayed call by name).
     void SetCanCheckDoubleBonus() { _canCheckDoubleBonus = true; }
-    /// Fires one bonus at a cell. TODO(bonus effects).
+    /// Fires one bonus at a cell: its statistics, score, waits and effect (Match3LogicBonuses.cpp).
     void ApplyBonus(Index index, BonusType bonusType);
-    /// Makes the piece of a cell a bonus piece of that kind. TODO(bonus effects).
+    /// Makes the piece of a cell a bonus piece of that kind: a new piece of the kind's type, or
+    /// the kind riding on the piece. A down item is never replaced.
     void AddBonus(int itr, BonusType bonusType);
+    /// A random cell holding a plain, usable, not special colour piece; -1 for none.
+    int GetRandomValidJewelItr();
+    /// AddBonus on a random plain piece; None draws a bomb kind. False when no piece qualifies.
+    bool AddRandomBonus(BonusType bonusType);
+    /// Bomb 1/2, Bomb2 1/4, Bomb3 1/8, Bomb4 1/8.
+    BonusType GetRandomBonusType();
+    /// Hits every bonus piece in cell order; true when bonuses are now pending.
+    bool ApplyAllBonus();
+    /// A queued super action concerns the cell; a tap on it is then ignored.
+    bool HasSuperActionWithItr(int itr) const;
+
+    // ---- areas, blasts, sweeps and walls (match3/bonuses/Match3LogicBlasts.cpp). A "bonus hit"
+    // is OnMatchJewel(itr, Bonus, false, false).
+    /// The area of a kind, in the order of the board query that makes it; empty for a kind without.
+    std::vector<int> GetCellsByBomb(Index index, BonusType bombType) const;
+    /// Removes the walls of the area (of the cell only for an airplane) and hits every cell of it.
+    void DestroyBomb(Index index, BonusType bombType);
+    /// The twelve inner walls of the 3 x 3 square go, then the count x count square is hit.
+    void DestroyNextQuad(Index index, int count);
+    /// Sweeps a screen row (column) outward from the cell, a cell every 0.08 s, for 1.6 s; a
+    /// cookie stops its side.
+    tartlet::Routine DestroyHorizontalLine(Index index);
+    tartlet::Routine DestroyVerticalLine(Index index);
+    /// Sweeps from the cell to the far end of its row (column), 0.09 s a candidate cell.
+    tartlet::Routine DestroyHorizontalLineFlash(Index index);
+    tartlet::Routine DestroyVerticalLineFlash(Index index);
+    /// The walls on the left and right (top and bottom) of one cell.
+    void DestroyHorizontalWallsForCell(int itr);
+    void DestroyVerticalWallsForCell(int itr);
+    /// The walls between cells of the list; none on the outline.
+    void RemoveWalls(const std::vector<int>& itrs);
+    bool ExistInList(const Cell& cell, Direction direction, const std::vector<const Cell*>& cells) const;
+
+    // ---- airplanes and the super hits (match3/bonuses/Match3LogicAirplanes.cpp)
+    /// One airplane from the cell to a goal cell, else to a random plain piece.
+    void DestroyReqElement(int startItr);
+    /// One airplane to a random plain piece; none flies without one.
+    void DestroyRandomJewel(int startItr);
+    /// What a landing airplane does at its target with the payload.
+    void ApplyAirplane(int itr, BonusType bonusType);
+    /// Every cell of that type is hit as a bonus hit with neighbours.
+    void ApplySuperBonus(int type);
+    void ApplySuperAirplaneBonus(const std::vector<int>& itrs);
+    /// Every listed cell loses its walls and is hit as a bonus hit.
+    void ApplyDoubleSuperBonus(const std::vector<int>& itrs);
+    void ApplyDoubleSuperBonus();
+    /// The colour with most uncovered pieces, ties to the lower; -1 for none.
+    int MostFrequentColour() const;
+    /// The world point of a cell's piece, or of the cell without one.
+    glm::vec3 PiecePoint(int itr) const;
 
     // ---- selection and swaps
     /// Seconds of a swap and of a swap back.
@@ -183,8 +235,15 @@ public:
     BonusType GetJewelBonusType(int itr) const;
     /// Counts one move of the player.
     void PlayerStep();
-    /// A queued super-bonus action concerns the cell (a tap there must not fire it again).
-    bool HasSuperActionWithItr(int itr) const;
+
+    // ---- boosters (match3/boosters/Match3LogicBoosters.cpp)
+    /// Applies the picked board booster to a tapped cell; true when the tap was used, also when it
+    /// was refused with the error sound.
+    bool CheckUseBooster(Index index);
+    /// Some cell of the cell's row holds a piece or a brick layer.
+    bool CanUseLineBonus(Index srcIndex) const;
+    /// With the Swap booster picked, two colour pieces within the 3 x 3 square are exchanged.
+    bool TrySwapBooster(Index selected, Index tapped);
 
     // ---- matching and scoring
     /// The match test at a cell; the board is not changed. The answer is the shared working
@@ -303,6 +362,8 @@ private:
     /// The removal look of a piece, which marks it as leaving.
     void PlayDestroyEffect(Jewel& piece);
     void UpdateTouch();
+    bool UseDel(Index index, int itr);
+    bool UseCross(Index index, int itr);
 
     std::vector<std::shared_ptr<JewelAction>> _actions;
     std::vector<std::shared_ptr<JewelAction>> _completeActions;  // finished while a bonus was pending
@@ -328,6 +389,9 @@ private:
     bool IsBonusMove(int itr, bool superIsMove) const;
     /// A fall action that is still moving targets the cell.
     bool IsFallTarget(int itr) const;
+    /// The line sweeps along a row (horizontal) or a column.
+    tartlet::Routine SweepLine(Index start, bool horizontal);
+    tartlet::Routine SweepFlash(Index start, bool horizontal);
     bool _built = false;
     bool _endPending = false;
     bool _paused = false;

@@ -13,6 +13,7 @@
 #include "match3/model/Field.h"
 #include "match3/model/Jewel.h"
 #include "match3/portals/TruePortalController.h"
+#include "match3/portals/Winds.h"
 #include "match3/spawns/JewelDownLogic.h"
 
 #include <algorithm>
@@ -291,7 +292,9 @@ bool Match3Logic::MixField() {
 }
 
 void Match3Logic::HideWinds() {
-    // TODO(winds): end every wind marker (Winds::EndGame) once the wind markers exist.
+    for (const tartlet::Ref<Winds>& wind : winds) {
+        if (wind) wind->EndGame();
+    }
 }
 
 }  // namespace Match3

@@ -2,13 +2,16 @@
 #include "match3/logic/Match3Logic.h"
 
 #include "board/GameField.h"
+#include "core/save/GameSave.h"
 #include "core/stats/GameStatistic.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Object.h"
 #include "match3/actions/JewelAction.h"
 #include "match3/actions/SuperBonusActions.h"
+#include "match3/level/Params.h"
 #include "match3/model/Field.h"
 #include "match3/model/Jewel.h"
+#include "meta/lives/UnlimitedLifesController.h"
 #include "meta/tutorial/TutorialMan.h"
 
 #include <algorithm>
@@ -41,7 +44,7 @@ void Match3Logic::SelectJewel(Index index) {
     const int itr = field->IndexToItr(index);
     OnSelectJewelEvent(itr);
     if (!isActiveField()) return;
-    // TODO(boosters): a board booster picked for the board takes the tap first (CheckUseBooster).
+    if (CheckUseBooster(index)) return;
     if (!CanSwapCell(index)) {
         _CheckLockAnim(index);
         // TODO(sounds): GameSounds::ErrorSwap.
@@ -60,8 +63,10 @@ void Match3Logic::SelectJewel(Index index) {
             // TODO(sounds): GameSounds::ErrorSwap.
             return;
         }
-        // TODO(boosters): with the Swap booster picked, a colour piece within the 3 x 3 square
-        // around the selection is exchanged by ApplyBonusSwapAction instead (ItemManager::selectItem).
+        if (TrySwapBooster(indexSelect, index)) {
+            Unselect();
+            return;
+        }
         if (field->IsNext(indexSelect, index)) {
             if (gf) gf->OnUnselectJewel();
             AddSwapAction(index, indexSelect, false);
@@ -108,8 +113,7 @@ void Match3Logic::AddSwapAction(Index index1, Index index2, bool back) {
     OnAddSwapActionEvent(itr1, itr2);
     field->SetLock(itr1, true);
     field->SetLock(itr2, true);
-    // TODO(level params): the swap lasts Params::swapTimeFX seconds (0.2 by default).
-    AddAction<SwapJewelsAction>(kSwapTime, back, *gf, itr1, itr2);
+    AddAction<SwapJewelsAction>(Params::swapTime(), back, *gf, itr1, itr2);
     // Every later test reads the exchanged board; the action only animates.
     gf->SwapJawels(itr1, itr2);
     // TODO(sounds): GameSounds::SwapJewel(back): "swap_wrong" for a swap back, else "swap".
@@ -157,11 +161,11 @@ bool Match3Logic::CheckSwapSuperBonus(int itr1, int itr2) {
     const Index first = field->ItrToIndex(itr1);
     const Index second = field->ItrToIndex(itr2);
     if (super1 && IsColourOrGarbage(*p.j2)) {
-        AddAction<ApplySuperBonusAction>(itr1, p.j2->type, p.j2->bonusType, second);
+        AddAction<ApplySuperBonusAction>(*this, itr1, p.j2->type, p.j2->bonusType, second);
         return true;
     }
     if (super2 && IsColourOrGarbage(*p.j1)) {
-        AddAction<ApplySuperBonusAction>(itr2, p.j1->type, p.j1->bonusType, first);
+        AddAction<ApplySuperBonusAction>(*this, itr2, p.j1->type, p.j1->bonusType, first);
         return true;
     }
     // A Super with a line, an airplane or a first bomb turns one colour into that kind.
@@ -169,11 +173,11 @@ bool Match3Logic::CheckSwapSuperBonus(int itr1, int itr2) {
         return kind == BonusType::Airplane || IsLine(kind) || kind == BonusType::FirstBomb;
     };
     if (super1 && spreads(p.j2->bonusType)) {
-        AddAction<ApplySuperAirplaneBonusAction>(itr1, itr2, p.j2->type, p.j2->bonusType);
+        AddAction<ApplySuperAirplaneBonusAction>(*this, itr1, itr2, p.j2->type, p.j2->bonusType);
         return true;
     }
     if (super2 && spreads(p.j1->bonusType)) {
-        AddAction<ApplySuperAirplaneBonusAction>(itr2, itr1, p.j1->type, p.j1->bonusType);
+        AddAction<ApplySuperAirplaneBonusAction>(*this, itr2, itr1, p.j1->type, p.j1->bonusType);
         return true;
     }
     if (!super1 || !super2) return false;
@@ -187,7 +191,7 @@ bool Match3Logic::CheckSwapSuperBonus(int itr1, int itr2) {
         PlayDestroyEffect(*piece);
         AddAction<DestroyJewelAction>(kDestroyTime, itr, &piece->object());
     }
-    AddAction<ApplyDoubleSuperBonusAction>(itr2);
+    AddAction<ApplyDoubleSuperBonusAction>(*this, itr2);
     return true;
 }
 
@@ -280,8 +284,8 @@ BonusType Match3Logic::GetJewelBonusType(int itr) const {
 void Match3Logic::PlayerStep() {
     if (_firstStep) {
         _firstStep = false;
-        // TODO(save): unless lives are unlimited (UnlimitedLifesController::IsUnlimited), the first
-        // move of a level takes a life (GameSave::RobLife). Until the save exists no life is taken.
+        // The first move of a level takes a life, unless lives are unlimited.
+        if (GameSave::inst && !UnlimitedLifesController::IsUnlimited()) GameSave::inst->RobLife();
     }
     GameStatistic::SendVar(StatID::Steps, 1);
     if (tartlet::TutorialMan::inst) tartlet::TutorialMan::inst->Notify(tartlet::TutorialEvent::Match3Step);

@@ -1,5 +1,8 @@
 #pragma once
 // What a player just did, as every subsystem reports it to the tutorial (TutorialMan::Notify).
+// Scene data names the values (a step's showEvent and closeEvent).
+
+#include "engine/data/Readers.h"
 
 namespace tartlet {
 
@@ -33,3 +36,9 @@ enum class TutorialEvent {
 };
 
 }  // namespace tartlet
+
+TARTLET_ENUM(tartlet::TutorialEvent, "None", "EnterMap", "EnterName", "OpenShop", "SelectShopItem", "BuyShopItem",
+             "PlayGame", "OpenShopTap", "OpenGift", "StartLevel", "Match3Step", "ShowSuperBonus", "UsePowerUp",
+             "NewArea", "SelectMapObj", "MapObjPut", "MoveMapObjFail", "AcievementTake", "UseDelBonus",
+             "OpenStartLevelPanel", "HappyChestAdd", "StarChestAdd", "StarChestAdd2", "StarChestAdd3", "UseDoubleBonus",
+             "UseQuenburyBonus");

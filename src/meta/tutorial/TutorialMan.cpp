@@ -1,38 +1,203 @@
 #include "meta/tutorial/TutorialMan.h"
 
+#include "core/panels/UIBasePanel.h"
+#include "core/save/GameSave.h"
+#include "core/stats/PlayerData.h"
+#include "engine/Log.h"
 #include "engine/data/Readers.h"
+#include "engine/ui/Image.h"
+#include "match3/levels/LevelManager.h"
+#include "match3/logic/Match3Logic.h"
+#include "match3/view/GameUI.h"
+#include "meta/tutorial/BoosterGift.h"
+#include "online/Analitics.h"
+
+#include <algorithm>
 
 namespace tartlet {
+namespace {
+
+constexpr float kBoardPoll = 0.1f;  // seconds between looks at a busy board
+constexpr int kStepGiftCount = 4;
+
+struct StepGift {
+    const char* id;
+    ItemType type;
+};
+constexpr StepGift kStepGifts[] = {
+    {"Step_10_1", ItemType::Del},
+    {"Step_60_1", ItemType::Broom},
+    {"Step_100_1", ItemType::Cross},
+};
+
+std::string StoreKey(const std::string& id) {
+    return "tut_step" + id;
+}
+
+}  // namespace
+
+void TutorialMan::TutorStep::Describe(Schema<TutorStep>& schema) {
+    schema.Field("id", &TutorStep::id);
+    schema.Field("intIdforAnalytics", &TutorStep::intIdforAnalytics);
+    schema.Field("panel", &TutorStep::panel);
+    schema.Field("showEvent", &TutorStep::showEvent);
+    schema.Field("closeEvent", &TutorStep::closeEvent);
+    schema.Field("nextId", &TutorStep::nextId);
+    schema.Field("delay", &TutorStep::delay);
+    schema.Field("curLevel", &TutorStep::curLevel);
+    schema.Field("canSave", &TutorStep::canSave);
+    schema.Field("closeIds", &TutorStep::closeIds);
+}
 
 void TutorialMan::Describe(Schema<TutorialMan>& schema) {
-    // TODO: the steps list and their panels, with the tutorial.
+    schema.Field("testTutorialId", &TutorialMan::testTutorialId);
+    schema.Field("steps", &TutorialMan::steps);
+    schema.Field("panel", &TutorialMan::panel);
     schema.Operation("Reset", &TutorialMan::Reset);
+    schema.Operation("CompleteShowingStep", &TutorialMan::CompleteShowingStep);
+    schema.Operation("ShowStepById", &TutorialMan::ShowStepById);
 }
 TARTLET_COMPONENT(TutorialMan)
 
 void TutorialMan::OnCreated() {
     if (!inst) inst = this;
+    showingStep_ = -1;
+    pendingStep_ = -1;
+    if (!panel) panel = object().GetComponent<Image>();
+    Shade(false);
+}
+
+void TutorialMan::OnStarted() {
+    Load();
+    Log::Info("Load TutorialMan.Start");
+    if (!testTutorialId.empty()) ShowStepById(testTutorialId);
 }
 
 void TutorialMan::OnDestroyed() {
+    Save();
     if (inst == this) inst = nullptr;
 }
 
+bool TutorialMan::isTutorialinLevel(int level) const {
+    return std::any_of(steps.begin(), steps.end(), [level](const TutorStep& step) { return step.curLevel == level; });
+}
+
+TutorialMan::TutorStep* TutorialMan::showingStep() {
+    return showingStep_ >= 0 ? &steps[showingStep_] : nullptr;
+}
+
+int TutorialMan::CurrentLevel() {
+    // In the level scene the level in play counts; elsewhere the saved progress.
+    // TODO: read Level::current's index once the level component exists.
+    if (GameUI::current && LevelManager::inst && LevelManager::inst->selectLevel() >= 0) {
+        return LevelManager::inst->selectLevel();
+    }
+    return GameSave::inst ? GameSave::inst->currentLevel() : 0;
+}
+
 void TutorialMan::Notify(TutorialEvent event) {
-    // TODO: show and close steps, with the tutorial.
-    (void)event;
+    if (TutorStep* step = showingStep(); step && event == step->closeEvent) CompleteShowingStep();
+    int level = CurrentLevel();
+    for (int i = 0; i < static_cast<int>(steps.size()); ++i) {
+        const TutorStep& step = steps[i];
+        if (step.showEvent != event || !step.CanShow(level)) continue;
+        // A repeated event must not start the step it already started.
+        if (i == showingStep_ || i == pendingStep_) return;
+        StartStep(i);
+        return;
+    }
+}
+
+void TutorialMan::StartStep(int index) {
+    if (index == showingStep_ || index == pendingStep_) return;
+    // One step comes up at a time: a later one waits for the next event that asks for it.
+    if (pendingStep_ >= 0) return;
+    if (!object().activeInHierarchy()) return;
+    pendingStep_ = index;
+    StartRoutine(ShowStep(index));
+}
+
+Routine TutorialMan::ShowStep(int index) {
+    Shade(true);
+    if (Match3::Match3Logic::inst) {
+        co_await Seconds(kBoardPoll);
+        while (Match3::Match3Logic::inst && Match3::Match3Logic::inst->haveActions()) co_await Seconds(kBoardPoll);
+    }
+    co_await Seconds(steps[index].delay);
+    Shade(false);
+    // Another step is on screen: wait for it to close rather than strand its panel.
+    while (showingStep_ >= 0) co_await NextFrame();
+    pendingStep_ = -1;
+    showingStep_ = index;
+    TutorStep& step = steps[index];
+    AddItemStep(step.id);
+    if (step.panel) step.panel->Show();
+}
+
+void TutorialMan::Shade(bool on) {
+    shadeOn_ = on;
+    if (panel) panel->enabled(on);
+}
+
+int TutorialMan::IndexOf(const std::string& id) const {
+    for (int i = 0; i < static_cast<int>(steps.size()); ++i) {
+        if (steps[i].id == id) return i;
+    }
+    return -1;
 }
 
 void TutorialMan::Load() {
-    // TODO: read each step's completion, with the tutorial.
+    for (TutorStep& step : steps) step.isComplete = Exp::PlayerData::GetBool(StoreKey(step.id));
 }
 
 void TutorialMan::Save() {
-    // TODO: write each step's completion, with the tutorial.
+    for (const TutorStep& step : steps) Exp::PlayerData::SetBool(StoreKey(step.id), step.isComplete);
 }
 
 void TutorialMan::Reset() {
-    isShowStep_ = false;
+    showingStep_ = -1;
+    for (TutorStep& step : steps) step.isComplete = false;
+}
+
+void TutorialMan::ShowStepById(const std::string& id) {
+    int index = IndexOf(id);
+    if (index >= 0) StartStep(index);
+}
+
+TutorialMan::TutorStep* TutorialMan::GetStepById(const std::string& id) {
+    int index = IndexOf(id);
+    return index >= 0 ? &steps[index] : nullptr;
+}
+
+void TutorialMan::CloseStepById(const std::string& id) {
+    if (TutorStep* step = GetStepById(id)) step->isComplete = true;
+}
+
+void TutorialMan::CompleteShowingStep() {
+    // TODO: refresh the quests (QuestManager::Refrash) once the quest manager exists.
+    TutorStep* shown = showingStep();
+    if (!shown) return;
+    TutorStep step = *shown;
+    Analitics::Tutorial(step.intIdforAnalytics);
+    Analitics::SendEvent("TutorStep", {{"step", step.id}});
+    CloseCurStep();
+    if (step.canSave) shown->isComplete = true;
+    for (const std::string& other : step.closeIds) CloseStepById(other);
+    if (!step.nextId.empty()) ShowStepById(step.nextId);
+    if (GameSave::inst) GameSave::inst->DirtSave();
+}
+
+void TutorialMan::CloseCurStep() {
+    TutorStep* step = showingStep();
+    if (!step) return;
+    showingStep_ = -1;
+    if (step->panel) step->panel->Hide();
+}
+
+void TutorialMan::AddItemStep(const std::string& id) {
+    for (const StepGift& gift : kStepGifts) {
+        if (id == gift.id) BoosterGift::Add(gift.type, kStepGiftCount);
+    }
 }
 
 }  // namespace tartlet

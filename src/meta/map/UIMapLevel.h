@@ -1,0 +1,46 @@
+#pragma once
+// The level buttons of the map. A UI button takes its level from its object's name ("Level (12)"
+// is index 12); only the saved current level's button reacts, and it shows the current marker and
+// the shine; earlier levels show the disabled look; buttons past the catalogue hide. A click only
+// selects the level: the play button starts it. MapLevel is the same for a marker in the world.
+// Both look once, at scene start (the map is reloaded after every level).
+
+#include "engine/core/Component.h"
+
+#include <string_view>
+
+namespace tartlet {
+
+class Text;
+
+class UIMapLevel : public Component {
+public:
+    static void Describe(Schema<UIMapLevel>& schema);
+
+    /// The number between the parentheses of a name; -1 when there is none.
+    static int IndexFromName(std::string_view name);
+
+    void OnClick();
+
+    Ref<Object> current, disabled, star1, star2, star3, shane;
+    Ref<Text> numLabel;
+    int indexLevel = -1;
+    bool enabledLevel = false;
+
+protected:
+    void OnStarted() override;
+};
+
+class MapLevel : public Component {
+public:
+    static void Describe(Schema<MapLevel>& schema);
+
+    void OnClick();
+
+    int indexLevel = 0;
+
+protected:
+    void OnStarted() override;
+};
+
+}  // namespace tartlet

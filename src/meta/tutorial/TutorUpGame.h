@@ -1,0 +1,41 @@
+#pragma once
+// The booster tutorials of the level's start panel, once per player each: on its level the start
+// panel calls ShowAddLine, ShowAddSuper or ShowAddBomb, which gives 3 boosters of the kind, sets
+// the one-time flag and shows the first of two panels; their buttons lead to the second and then
+// close. These panels are shown directly, not as tutorial steps.
+
+#include "engine/core/Component.h"
+
+namespace tartlet {
+
+class UITutorialStep;
+
+class TutorUpGame : public Component {
+public:
+    static void Describe(Schema<TutorUpGame>& schema);
+
+    static constexpr int kGift = 3;
+
+    static inline Ref<TutorUpGame> inst;
+
+    void ShowAddLine();
+    void ShowAddSuper();
+    void ShowAddBomb();
+    void CloseAddLine_1();
+    void CloseAddLine_2();
+    void CloseAddBomb_1();
+    void CloseAddBomb_2();
+    void CloseAddSuper_1();
+    void CloseAddSuper_2();
+
+    Ref<UITutorialStep> AddLine_1, AddLine_2, AddBomb_1, AddBomb_2, AddSuper_1, AddSuper_2;
+
+protected:
+    void OnCreated() override;
+    void OnDestroyed() override;
+
+private:
+    void Next(UITutorialStep* from, UITutorialStep* to, int analyticsStep);
+};
+
+}  // namespace tartlet

@@ -1,0 +1,45 @@
+#include "meta/tutorial/UITutorField.h"
+
+#include "engine/ui/Image.h"
+#include "engine/world/SpriteRenderer.h"
+#include "match3/logic/Match3Logic.h"
+
+namespace tartlet {
+
+void UITutorField::Describe(Schema<UITutorField>& schema) {
+    DescribeBase(schema);
+    schema.Field("field", &UITutorField::field).Required();
+}
+
+void UITutorField::OnCreated() {
+    UIBasePanel::OnCreated();
+    inst = this;
+}
+
+void UITutorField::TileOn(Object& tile, bool on) {
+    // A tile may be drawn in the world or on a canvas.
+    if (auto* sprite = tile.GetComponent<SpriteRenderer>()) sprite->enabled(on);
+    if (auto* image = tile.GetComponent<Image>()) image->enabled(on);
+}
+
+bool UITutorField::IsDark(int itr) const {
+    if (!field || itr < 0 || itr >= static_cast<int>(field->children().size())) return false;
+    const Object& tile = *field->children()[itr];
+    if (auto* sprite = tile.GetComponent<SpriteRenderer>()) return sprite->enabled();
+    if (auto* image = tile.GetComponent<Image>()) return image->enabled();
+    return false;
+}
+
+void UITutorField::Show(const std::vector<int>& cells) {
+    for (const auto& tile : field->children()) TileOn(*tile, true);
+    if (Match3::Match3Logic::inst) object().position(Match3::Match3Logic::inst->object().position());
+    const int count = static_cast<int>(field->children().size());
+    for (int itr : cells) {
+        if (itr >= 0 && itr < count) TileOn(*field->children()[itr], false);
+    }
+    UIBasePanel::Show();
+}
+
+}  // namespace tartlet
+
+TARTLET_COMPONENT_NAMED(tartlet::UITutorField, "UITutorField")

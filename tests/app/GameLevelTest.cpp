@@ -1,0 +1,50 @@
+// The level in the real "Game" scene: the first level's goals and budget, the hint on an idle
+// board, and the end of the level once its goals are met.
+#include "OffscreenApp.h"
+
+#include "core/stats/GameStatistic.h"
+#include "engine/core/Engine.h"
+#include "match3/end/Match3EndGame.h"
+#include "match3/hint/Match3Hint.h"
+#include "match3/level/Level.h"
+
+#include <gtest/gtest.h>
+
+namespace tartlet {
+namespace {
+
+TEST(GameLevel, TheFirstLevelPlaysItsGoalsAndEndsWhenTheyAreMet) {
+    testing::OffscreenApp app("Game", false);
+    ASSERT_TRUE(app) << app.error();
+    app.Frames(30);
+    Level* level = Level::current.get();
+    ASSERT_TRUE(level);
+    ASSERT_TRUE(level->mainReq);
+    EXPECT_EQ(level->mainReq->statName, "t_steps");
+    EXPECT_EQ(level->leftSteps(), 24);
+    ASSERT_EQ(level->requirements.size(), 3u);
+    EXPECT_EQ(level->requirements[0]->statName, "t_matchElem0");
+
+    Object* board = app->engine().scene().Find("GameField");
+    ASSERT_TRUE(board);
+    auto* hint = board->GetComponent<Match3::Match3Hint>();
+    auto* end = board->GetComponent<Match3::Match3EndGame>();
+    ASSERT_TRUE(hint && end);
+    int hints = 0;
+    hint->OnShowHint.Add([&](const std::vector<int>&) { ++hints; });
+    app.Frames(200);
+    EXPECT_GE(hints, 1) << "an idle board shows a move after 3 s";
+
+    int handOvers = 0;
+    end->OnHandOver.Add([&] { ++handOvers; });
+    for (StatID goal : {StatID::MatchElem0, StatID::MatchElem4, StatID::MatchBrick}) GameStatistic::SendVar(goal, 30);
+    EXPECT_TRUE(level->isCompleteAllReq());
+    EXPECT_TRUE(end->enabled());
+    for (int second = 0; second < 20 && handOvers == 0; ++second) app.Frames(60);
+    EXPECT_EQ(handOvers, 1) << "24 moves left: the pop-up, the moves, the passes, then the screens";
+    EXPECT_EQ(level->unusedSpeps, 24);
+    EXPECT_EQ(Log::FaultCount(), 0);
+}
+
+}  // namespace
+}  // namespace tartlet
