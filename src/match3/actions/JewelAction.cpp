@@ -1,9 +1,14 @@
 #include "match3/actions/JewelAction.h"
 
 #include "board/GameField.h"
+#include "board/effects/FxManager.h"
+#include "core/fx/EffectProc.h"
+#include "core/fx/FxTransform.h"
 #include "engine/core/Object.h"
 #include "match3/model/Field.h"
 #include "match3/model/Jewel.h"
+
+#include <memory>
 
 namespace Match3 {
 
@@ -14,10 +19,23 @@ TimeJewelAction::TimeJewelAction(float time, int itr, tartlet::Object* target)
 
 SwapJewelsAction::SwapJewelsAction(float time, bool back, GameField& gf, int itr1, int itr2)
     : TimeJewelAction(time, itr1), itr2(itr2), isBack(back) {
-    // TODO(effects): the piece of cell 2 passes over the piece of cell 1: each piece moves to the
-    // other cell's point over `time` (Fx::FxMoveTo), with the swap effect (Fx::FxManager::SwapFx),
-    // piece 1 shrinking to 0.5 and piece 2 growing to 1.5 on the "UpJewel" layer and back, once the
-    // effect runner exists. Until then the board view's SwapJawels has placed the pieces.
+    // Queued before the board view exchanges its pieces: each piece moves to the other cell's
+    // point over `time`, in board-local units (the pieces are children of the board).
+    // TODO(effects): the swap effect (Fx::FxManager::SwapFx), piece 1 shrinking to 0.5 and piece 2
+    // growing to 1.5 on the "UpJewel" layer and back.
+    const Field& field = *gf.field;
+    if (!field.IsValidItr(itr1) || !field.IsValidItr(itr2)) return;
+    auto moveTo = [&](Jewel* piece, int cell) {
+        if (!piece) return;
+        auto move = std::make_shared<Fx::FxMoveTo>(&piece->object(), time);
+        move->isLocal = true;
+        move->to = gf.IndexToWorldPoint(field.ItrToIndex(cell));
+        Fx::EffectProc& runner = Fx::FxManager::GetEffectProc(piece->object());
+        runner.DoneEffects();
+        runner.AddEffect(move);
+    };
+    moveTo(gf.GetJewel(itr1), itr2);
+    moveTo(gf.GetJewel(itr2), itr1);
 }
 
 CollectBonusAction::CollectBonusAction(GameField& gf, const std::vector<int>& cells, float time)
