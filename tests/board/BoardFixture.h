@@ -26,6 +26,8 @@ protected:
                                                                             "}\nchildren: [{name: Picture}]\n");
         }
         for (const std::string& name : PooledNames()) Write("templates/t/" + name + ".yaml", "name: " + name + "\n");
+        // The wind marker carries the rules' component, which the build sets up.
+        Write("templates/t/wind.yaml", "name: wind\nWinds: {}\n");
     }
 
     /// The bare templates of the pool besides the pieces: a few layers, markers, backgrounds, the

@@ -5,7 +5,9 @@
 #include "board/covers/HoneyRenderer.h"
 #include "board/screens/BoardCameraFit.h"
 #include "match3/levels/LevelManager.h"
+#include "match3/logic/Match3Logic.h"
 #include "match3/model/Jewel.h"
+#include "match3/portals/Winds.h"
 #include "match3/spread/HoneyController.h"
 
 #include <algorithm>
@@ -138,6 +140,14 @@ TEST_F(BoardLookTest, AWindPathThatRunsIntoItselfGetsNoView) {
     ASSERT_TRUE(view_);
     EXPECT_TRUE(Logged("wind path runs into itself"));
     EXPECT_EQ(windViews(), 1) << "the straight path of the third column";
+    // The rules know the marker, set to start at the path's entry cell and to run down its column.
+    ASSERT_TRUE(view().m3Logic);
+    ASSERT_EQ(view().m3Logic->winds.size(), 1u);
+    const Winds& wind = *view().m3Logic->winds.front();
+    EXPECT_EQ(wind.itr, Itr(2, 0));
+    ASSERT_EQ(wind.dots.size(), 1u);
+    EXPECT_EQ(wind.dots.front().size(), 3u) << "the three cells of the column";
+    EXPECT_EQ(wind.startPos, view().IndexToWorldPoint(Match3::Index(2, 0)));
 }
 
 TEST_F(BoardLookTest, TheCoverPicksEachCellsPiecesByItsNeighbours) {
