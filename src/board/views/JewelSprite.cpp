@@ -2,6 +2,7 @@
 
 #include "core/pool/Assets.h"
 #include "core/pool/Spawner.h"
+#include "core/startup/GameController.h"
 #include "engine/data/Readers.h"
 #include "engine/world/SpriteRenderer.h"
 #include "match3/levels/LevelManager.h"
@@ -13,10 +14,14 @@ namespace {
 
 constexpr std::string_view kPiecePrefix = "t_matchElem";
 
-const Assets* Registry() {
-    // TODO(app core): the app controller's registry (GameController::assets) once it exists; until
-    // then the board pool's.
-    return Spawner::inst() ? Spawner::inst()->object().GetComponent<Assets>() : nullptr;
+/// The named sprite from the app controller's registry, else from the board pool's (a scene
+/// started on its own has no app controller; the app's table need not hold the board's sprites).
+tartlet::SpriteRef FindSprite(std::string_view name) {
+    if (const Assets* app = tartlet::GameController::assets()) {
+        if (tartlet::SpriteRef sprite = app->GetSprite(name)) return sprite;
+    }
+    const Assets* pool = Spawner::inst() ? Spawner::inst()->object().GetComponent<Assets>() : nullptr;
+    return pool ? pool->GetSprite(name) : tartlet::SpriteRef{};
 }
 
 }  // namespace
@@ -40,11 +45,10 @@ std::string JewelSprite::VariantName(std::string_view name) {
 }
 
 void JewelSprite::Init() {
-    const Assets* assets = Registry();
-    if (!spriteRender || !assets || !jewel) return;
+    if (!spriteRender || !jewel) return;
     const std::string name = std::string(kPiecePrefix) + std::to_string(jewel->type);
     tartlet::SpriteRef sprite;
-    if (const std::string variant = VariantName(name); !variant.empty()) sprite = assets->GetSprite(variant);
-    if (!sprite) sprite = assets->GetSprite(name);
+    if (const std::string variant = VariantName(name); !variant.empty()) sprite = FindSprite(variant);
+    if (!sprite) sprite = FindSprite(name);
     if (sprite) spriteRender->sprite(sprite);
 }
