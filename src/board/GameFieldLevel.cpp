@@ -21,6 +21,7 @@
 #include "match3/model/CellExstensions.h"
 #include "match3/model/Field.h"
 #include "match3/model/Jewel.h"
+#include "match3/portals/Winds.h"
 #include "match3/spawns/JewelDownLogic.h"
 #include "match3/spread/JellyController.h"
 #include "match3/spread/LevelMechanics.h"
@@ -225,10 +226,17 @@ void GameField::LoadLevel() {
     FillEmptyCells();
     if (m3Logic) m3Logic->CheckFallAll();
     Shrink();
-    // TODO(obstacles): start boosters (EmitStartBonuses) and special pieces.
+    StartRoutine(EmitStartBonuses());
+    // TODO(obstacles): special pieces.
     if (m3Logic && m3Logic->jdLogic) m3Logic->jdLogic->Init(*this);
     if (displays && !pivots.empty()) displays->InitLate();
     if (m3Logic && !m3Logic->haveActions()) m3Logic->CheckMatchAll();
+    // With screens, each screen shows the winds of its own cells when it comes.
+    if (m3Logic && pivots.empty()) {
+        for (const tartlet::Ref<Winds>& wind : m3Logic->winds) {
+            if (wind) wind->ShowWind();
+        }
+    }
     for (int itr : stepNewItr) HideCellObjects(itr);
 }
 
