@@ -66,6 +66,31 @@ TEST_F(SwapsTest, AUselessSwapReturnsFree) {
     }
 }
 
+TEST_F(SwapsTest, ThePiecesEndOnTheirCellsAfterASwap) {
+    // A swap that matches and one that returns: whatever the model holds, each piece stands on its
+    // own cell once the board rests.
+    struct Case {
+        const char* board;
+        Index from, to;
+    };
+    for (const Case& c :
+         {Case{"r r g r\nb b r b", {2, 1}, {2, 0}}, Case{"r g b\ng b r\nw w o\no o w", {0, 0}, {1, 0}}}) {
+        SCOPED_TRACE(c.board);
+        LoadBoard(c.board);
+        Drag(c.from, c.to);
+        RunToRest();
+        Frames(2);
+        for (int itr = 0; itr < field().numCells(); ++itr) {
+            const Jewel* piece = view_->GetJewel(itr);
+            if (!piece) continue;
+            const glm::vec3 at = piece->object().localPosition();
+            const glm::vec3 cell = view_->IndexToWorldPoint(field().ItrToIndex(itr));
+            EXPECT_NEAR(at.x, cell.x, 1e-4f) << "cell " << itr;
+            EXPECT_NEAR(at.y, cell.y, 1e-4f) << "cell " << itr;
+        }
+    }
+}
+
 TEST_F(SwapsTest, TheSelectionFollowsTheTaps) {
     LoadBoard("r g b\ng^ b r[Lock]");
     logic_->SelectJewel(Index(0, 0));

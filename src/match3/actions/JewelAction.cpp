@@ -9,6 +9,7 @@
 #include "match3/model/Jewel.h"
 
 #include <algorithm>
+#include <memory>
 
 namespace Match3 {
 

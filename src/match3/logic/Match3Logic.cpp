@@ -2,6 +2,7 @@
 #include "match3/logic/Match3Logic.h"
 
 #include "board/GameField.h"
+#include "board/input/TouchPanel.h"
 #include "engine/Log.h"
 #include "engine/data/Readers.h"
 #include "match3/actions/JewelAction.h"
@@ -151,7 +152,10 @@ void Match3Logic::UpdateTouch() {
     // While the end is pending the board takes no touch, even when a pause ends: the last move is
     // spent, and a resumed touch would play moves beyond the budget.
     _touchAllowed = !_paused && !_endPending;
-    // TODO(board view): switch the touch surface (TouchPanel::inst) to `_touchAllowed`.
+    if (TouchPanel::inst) {
+        TouchPanel::inst->enabled(_touchAllowed);
+        TouchPanel::inst->Refresh();
+    }
 }
 
 void Match3Logic::InitArrays() {

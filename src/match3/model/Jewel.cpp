@@ -1,7 +1,9 @@
 #include "match3/model/Jewel.h"
 
+#include "core/fx/EffectProc.h"
 #include "engine/Log.h"
 #include "engine/core/Engine.h"
+#include "engine/world/SpriteRenderer.h"
 #include "match3/Match3Readers.h"
 
 #include <charconv>
@@ -45,8 +47,9 @@ void Jewel::Reset() {
     isActiveBomb = false;
     if (auto kind = KindOfType(type)) bonusType = *kind;
     isSpecial = false;
-    // TODO(board view): every sprite renderer of the piece's tree back to opaque white, once sprite
-    // renderers exist.
+    // Effects may have tinted or faded the pictures of a piece that is reused.
+    for (auto* sprite : object().GetComponentsInChildren<tartlet::SpriteRenderer>(true))
+        sprite->colour(tartlet::Colour{});
     Release();
 }
 
@@ -58,7 +61,9 @@ void Jewel::Release() {
             child->SetActive(true);
             child->localEuler(glm::vec3(0));
             child->localPosition(glm::vec3(0));
-            // TODO(effects): remove the picture's effect runner (Fx::EffectProc) once it exists.
+            // An effect on the picture (a hint pulse) ends with it; the emptied runner stays.
+            if (auto* runner = child->GetComponent<Fx::EffectProc>()) runner->ClearEffects();
+            child->localScale(glm::vec3(1));
         } else {
             engine().Destroy(child);
         }

@@ -1,6 +1,7 @@
 #include "match3/spread/SpreadGrowth.h"
 
 #include "board/GameField.h"
+#include "board/screens/DisplayLogic.h"
 #include "engine/core/Random.h"
 #include "match3/level/Level.h"
 #include "match3/level/Requirement.h"
@@ -50,9 +51,8 @@ int FindGrowthCell(const Field& field, tartlet::Random& random, const std::vecto
 void CollectShownCover(const GameField& gf, const std::vector<int>& cells, std::vector<int>& out) {
     out.clear();
     const std::vector<int>& shown = gf.field->shownScreenCells;
-    // TODO(displays): while the board glides between screens every cell is drawn; the glide's
-    // flag belongs to the multi-screen controller, which does not exist yet.
-    const bool screensMoving = false;
+    // While the screens' intro runs every cell is drawn.
+    const bool screensMoving = DisplayLogic::Animating;
     const bool filterScreen = !shown.empty() && !screensMoving;
     for (int itr : cells) {
         if (filterScreen && !Contains(shown, itr)) continue;
