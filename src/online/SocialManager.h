@@ -9,6 +9,12 @@
 
 namespace tartlet {
 
+/// A friend as the friends lists and a friend's map show one.
+struct SocialFriendInfo {
+    std::string id, name, photoUrl;
+    int level = 0;  // 0-based
+};
+
 class SocialManager : public Component {
 public:
     enum class SocialType { none = 0, vk = 1, ok = 2, fb = 3, mobile = 4 };
@@ -16,6 +22,10 @@ public:
     static void Describe(Schema<SocialManager>& schema);
 
     static inline Ref<SocialManager> inst;
+
+    using FriendInfo = SocialFriendInfo;
+    /// The friend whose map "FriendMap" shows; kept across scene loads.
+    static inline FriendInfo selectFriend;
 
     // TODO: set by Init and the logins.
     SocialType social = SocialType::none;

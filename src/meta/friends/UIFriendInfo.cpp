@@ -1,0 +1,65 @@
+#include "meta/friends/UIFriendInfo.h"
+
+#include "core/loading/LoadingMenager.h"
+#include "core/stats/GameStatistic.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Format.h"
+#include "engine/data/Readers.h"
+#include "engine/text/Terms.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "online/SocialManager.h"
+
+namespace tartlet {
+
+void UIFriendInfo::Describe(Schema<UIFriendInfo>& schema) {
+    schema.Field("textName", &UIFriendInfo::textName);
+    schema.Field("textLevel", &UIFriendInfo::textLevel);
+    schema.Field("imagePhoto", &UIFriendInfo::imagePhoto);
+}
+
+std::string UIFriendInfo::LevelLine(int level) const {
+    const Terms* terms = engine().Service<Terms>();
+    auto pattern = terms ? terms->Find("FrendLevel") : std::nullopt;
+    return Format(pattern ? *pattern : std::string("Complete {0} level"), level + 1);
+}
+
+void UIFriendInfo::OnStarted() {
+    const SocialManager::FriendInfo& info = SocialManager::selectFriend;
+    if (textName) textName->text(info.name);
+    if (textLevel) textLevel->text(LevelLine(info.level));
+    // TODO: the friend's photo (imagePhoto) once the social clients download pictures.
+}
+
+void UIFriendsItem::Describe(Schema<UIFriendsItem>& schema) {
+    schema.Field("friendId", &UIFriendsItem::friendId);
+    schema.Field("friendName", &UIFriendsItem::friendName);
+    schema.Field("friendLevel", &UIFriendsItem::friendLevel);
+    schema.Operation("OnClickWorld", &UIFriendsItem::OnClickWorld);
+    schema.Operation("OnLoadFriend", &UIFriendsItem::OnLoadFriend);
+    schema.Operation("OnClickHome", &UIFriendsItem::OnClickHome);
+}
+
+void UIFriendsItem::Init(std::string id, std::string name, int level) {
+    friendId = std::move(id);
+    friendName = std::move(name);
+    friendLevel = level;
+}
+
+void UIFriendsItem::OnClickWorld() {
+    SocialManager::selectFriend = {friendId, friendName, {}, friendLevel};
+    GameStatistic::SendVar(StatID::VisitFriend, 1);
+}
+
+void UIFriendsItem::OnLoadFriend() {
+    if (LoadingMenager* loader = LoadingMenager::inst()) loader->Load(kFriendScene);
+}
+
+void UIFriendsItem::OnClickHome() {
+    if (LoadingMenager* loader = LoadingMenager::inst()) loader->Load(kHomeScene);
+}
+
+}  // namespace tartlet
+
+TARTLET_COMPONENT_NAMED(tartlet::UIFriendInfo, "UIFriendInfo")
+TARTLET_COMPONENT_NAMED(tartlet::UIFriendsItem, "UIFriendsItem")

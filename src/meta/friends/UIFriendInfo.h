@@ -1,0 +1,46 @@
+#pragma once
+// The header of a friend's map: whose map it is and how far they came. The friends page's visit
+// button picks the friend (UIFriendsItem::OnClickWorld) and then loads "FriendMap"
+// (OnLoadFriend); the scene binds them in that order. UIFriendInfo reads the pick on start.
+
+#include "engine/core/Component.h"
+
+#include <string>
+
+namespace tartlet {
+
+class Image;
+class Text;
+
+class UIFriendInfo : public Component {
+public:
+    static void Describe(Schema<UIFriendInfo>& schema);
+    /// "Complete n level" for a 0-based level, in the current language.
+    std::string LevelLine(int level) const;
+
+    Ref<Text> textName, textLevel;
+    Ref<Image> imagePhoto;
+
+protected:
+    void OnStarted() override;
+};
+
+/// One friend row's visit buttons, and the friend's map's way home.
+class UIFriendsItem : public Component {
+public:
+    static void Describe(Schema<UIFriendsItem>& schema);
+
+    static constexpr const char* kFriendScene = "FriendMap";
+    static constexpr const char* kHomeScene = "Map";
+
+    void Init(std::string id, std::string name, int level);
+    void OnClickWorld();
+    void OnLoadFriend();
+    /// Bound on the friend's map: back to the player's own map.
+    void OnClickHome();
+
+    std::string friendId, friendName;
+    int friendLevel = 0;
+};
+
+}  // namespace tartlet
