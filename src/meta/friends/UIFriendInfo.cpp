@@ -16,6 +16,8 @@ void UIFriendInfo::Describe(Schema<UIFriendInfo>& schema) {
     schema.Field("textName", &UIFriendInfo::textName);
     schema.Field("textLevel", &UIFriendInfo::textLevel);
     schema.Field("imagePhoto", &UIFriendInfo::imagePhoto);
+    schema.Field("textStop", &UIFriendInfo::textStop);
+    schema.Operation("OnClickBack", &UIFriendInfo::OnClickBack);
 }
 
 std::string UIFriendInfo::LevelLine(int level) const {
@@ -28,6 +30,7 @@ void UIFriendInfo::OnStarted() {
     const SocialManager::FriendInfo& info = SocialManager::selectFriend;
     if (textName) textName->text(info.name);
     if (textLevel) textLevel->text(LevelLine(info.level));
+    if (textStop) textStop->text(std::to_string(info.level + 1));
     // TODO: the friend's photo (imagePhoto) once the social clients download pictures.
 }
 
@@ -37,7 +40,6 @@ void UIFriendsItem::Describe(Schema<UIFriendsItem>& schema) {
     schema.Field("friendLevel", &UIFriendsItem::friendLevel);
     schema.Operation("OnClickWorld", &UIFriendsItem::OnClickWorld);
     schema.Operation("OnLoadFriend", &UIFriendsItem::OnLoadFriend);
-    schema.Operation("OnClickHome", &UIFriendsItem::OnClickHome);
 }
 
 void UIFriendsItem::Init(std::string id, std::string name, int level) {
@@ -55,7 +57,7 @@ void UIFriendsItem::OnLoadFriend() {
     if (LoadingMenager* loader = LoadingMenager::inst()) loader->Load(kFriendScene);
 }
 
-void UIFriendsItem::OnClickHome() {
+void UIFriendInfo::OnClickBack() {
     if (LoadingMenager* loader = LoadingMenager::inst()) loader->Load(kHomeScene);
 }
 

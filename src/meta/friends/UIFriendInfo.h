@@ -17,8 +17,14 @@ public:
     static void Describe(Schema<UIFriendInfo>& schema);
     /// "Complete n level" for a 0-based level, in the current language.
     std::string LevelLine(int level) const;
+    /// Bound to the friend's map's back button: home to the player's own map.
+    void OnClickBack();
+
+    static constexpr const char* kHomeScene = "Map";
 
     Ref<Text> textName, textLevel;
+    /// The number on the friend's path stop; optional.
+    Ref<Text> textStop;
     Ref<Image> imagePhoto;
 
 protected:
@@ -31,13 +37,10 @@ public:
     static void Describe(Schema<UIFriendsItem>& schema);
 
     static constexpr const char* kFriendScene = "FriendMap";
-    static constexpr const char* kHomeScene = "Map";
 
     void Init(std::string id, std::string name, int level);
     void OnClickWorld();
     void OnLoadFriend();
-    /// Bound on the friend's map: back to the player's own map.
-    void OnClickHome();
 
     std::string friendId, friendName;
     int friendLevel = 0;
