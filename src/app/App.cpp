@@ -1,5 +1,6 @@
 #include "app/App.h"
 
+#include "core/startup/QuitRequest.h"
 #include "engine/Log.h"
 #include "engine/anim/AnimationSystem.h"
 #include "engine/anim/Tweens.h"
@@ -189,7 +190,7 @@ App::~App() {
 }
 
 void App::Frame(float seconds, const InputFrame& input) {
-    if (input.quitRequested) quit_ = true;
+    if (input.quitRequested || QuitRequest::Requested(*engine_)) quit_ = true;
     if (input.paused && !paused_) {
         paused_ = true;
         engine_->AppPause(true);

@@ -7,6 +7,10 @@ namespace tartlet {
 void ParseMenager::Describe(Schema<ParseMenager>& schema) {}
 TARTLET_COMPONENT(ParseMenager)
 
+Routine ParseMenager::PreloaderInit() {
+    co_return;
+}
+
 void ParseMenager::OnCreated() {
     if (!inst) inst = this;
 }

@@ -15,6 +15,12 @@ public:
 
     static inline Ref<ParseMenager> inst;
 
+    /// Start-up's cloud-save step, run to its end: read the server copy and let the player choose
+    /// when it differs. TODO: the synchroniser, with the online work; until then it ends at once.
+    Routine PreloaderInit();
+    /// The version check on focus and after a scene load. TODO: with the online work.
+    static void CheckSaveVersion() {}
+
     bool isMerged = false;
     // TODO: set while the server copy is read and while the version panel asks.
     bool isSyncing = false;

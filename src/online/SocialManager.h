@@ -27,6 +27,11 @@ public:
     /// The friend whose map "FriendMap" shows; kept across scene loads.
     static inline FriendInfo selectFriend;
 
+    /// Start-up's one call: the player is on the mobile network, and its client is ready at once
+    /// (the stand-in needs no network, so an offline start never waits here).
+    /// TODO: cancel and re-register the local notifications, with the online work.
+    void Init();
+
     // TODO: set by Init and the logins.
     SocialType social = SocialType::none;
     bool isInit = false;

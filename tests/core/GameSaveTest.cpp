@@ -74,7 +74,7 @@ protected:
         engine_->clock() = Clock::Simulated(now);
         LoadScene("Preloader",
                   "objects:\n  - name: App\n    children:\n      - use: core/GameStatistic\n"
-                  "      - use: core/GameSave\n" +
+                  "      - use: core/GameData\n      - use: core/GameSave\n" +
                       extra);
         EXPECT_TRUE(GameSave::inst);
         return *GameSave::inst;

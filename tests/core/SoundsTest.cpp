@@ -4,6 +4,7 @@
 
 #include "core/sound/PlaySoundFx.h"
 #include "core/sound/Sounds.h"
+#include "core/startup/GameEvents.h"
 
 namespace tartlet::testing {
 namespace {
@@ -11,12 +12,12 @@ namespace {
 class SoundPlayer : public SoundsTest {
 protected:
     SoundPlayer() {
-        for (const char* name : {"t/land", "t/pop", "t/a", "t/b", "t/x", "t/click_2"}) WriteClip(name);
+        for (const char* name : {"t/land", "t/pop", "t/a", "t/b", "t/x", "t/click_2", "t/coins_goin"}) WriteClip(name);
         UseOwnSounds();
         Write("templates/t/Player.yaml", R"(
 name: Player
 Sounds:
-  audioClips: [t/land, t/pop, t/x, t/click_2]
+  audioClips: [t/land, t/pop, t/x, t/click_2, t/coins_goin]
   groups:
     - {name: x, audioClips: [t/a, t/b]}
     - {name: land}
@@ -51,6 +52,15 @@ TEST_F(SoundPlayer, AClipStartsOncePerFrameHoweverItIsAskedFor) {
     sounds.Play(ClipPtr{});
     EXPECT_EQ(voices(), 4);
     EXPECT_TRUE(logged_.empty()) << "an unknown name and no clip are quiet: " << logged_.front();
+}
+
+TEST_F(SoundPlayer, APurchaseAndTheMapEventsPlayTheirCues) {
+    Start();
+    Frames(1);  // the cues are subscribed when the player starts
+    GameEvents::BuySuccess({25, "Decor"});
+    EXPECT_EQ(voices(), 1) << "coins_goin";
+    GameEvents::OnTapGirl().Raise();  // its clip is not in this player: quiet
+    EXPECT_EQ(voices(), 1);
 }
 
 TEST_F(SoundPlayer, AGroupPicksWithTheSeededRandomAndWinsOverTheClipOfItsName) {

@@ -1,4 +1,5 @@
 #include "MetaFixture.h"
+#include "core/bundles/BundleLoaders.h"
 #include "core/stats/GameStatistic.h"
 #include "core/stats/Statistic.h"
 #include "engine/physics/Collider2D.h"
@@ -21,13 +22,11 @@ float Collected() {
 TEST_F(MapExtras, OfflineTheBuildingSchedulerWaitsInsteadOfSpinning) {
     // Offline every animation ends at once; the scheduler must still yield, or this never returns.
     Start("  - {name: Buildings, BuidAnimationManager: {}}\n"
-          "  - {name: House, LoadAssets: {animationTemplate: kit/Badge}}\n");
-    auto* house = Find("House")->GetComponent<LoadAssets>();
-    ASSERT_EQ(BuidAnimationManager::instance->buildList.size(), 1u);
+          "  - {name: House, SpriteRenderer: {sprite: map/chest}, LoadAssets: {bundleName: house, assetName: house}}\n");
+    ASSERT_EQ(BuidAnimationManager::buildList().size(), 1u);
     Seconds(3.5f);
-    EXPECT_EQ(house->played, 0);
     Find("House")->SetActive(false);
-    EXPECT_TRUE(BuidAnimationManager::instance->buildList.empty());
+    EXPECT_TRUE(BuidAnimationManager::buildList().empty());
 }
 
 TEST_F(MapExtras, AMapCoinCountsOnceWhenTappedOrLeftAlone) {

@@ -1,5 +1,6 @@
 #include "app/drive/ServerPeer.h"
 
+#include "app/App.h"
 #include "app/drive/Registry.h"
 #include "engine/core/Engine.h"
 #include "server/Server.h"
@@ -27,6 +28,7 @@ void ServerPeer::Start() {
     settings.Set("host", "127.0.0.1");
     settings.Set("port", std::to_string(port_));
     settings.Set("social_standin", "1");  // journeys log in with the stand-in's test tokens
+    settings.Set("web_dir", (App::FindAssetRoot() / ".." / "web").string());  // the bundles the build made
     settings.Set("log_level", "warning");
     server::log::SetLevel("warning");
     try {

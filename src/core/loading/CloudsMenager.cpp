@@ -2,6 +2,7 @@
 
 #include "core/AppScoped.h"
 #include "core/loading/UICloudsHint.h"
+#include "core/sound/GameSounds.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Random.h"
 #include "engine/ui/Image.h"
@@ -72,7 +73,7 @@ void CloudsMenager::Close() {
         hint->object().SetActive(true);
     }
     ShowOverlay("Close");
-    // TODO: raise the cloud-closing sound cue once the game's sound list exists.
+    GameSounds::CloudClose();
 }
 
 void CloudsMenager::Open() {
@@ -106,7 +107,7 @@ void CloudsMenager::Open() {
     if (hint) hint->object().SetActive(false);
     ShowOverlay("Open");
     Invoke("Disable", kDisableDelay);
-    // TODO: raise the cloud-opening sound cue once the game's sound list exists.
+    GameSounds::CloudOpen();
 }
 
 void CloudsMenager::Disable() {

@@ -1,5 +1,6 @@
 #include "core/loading/UICloudsHint.h"
 
+#include "core/text/DialogMan.h"
 #include "engine/ui/Text.h"
 
 namespace tartlet {
@@ -14,8 +15,8 @@ void UICloudsHint::OnCreated() {
 }
 
 void UICloudsHint::RefreshText() {
-    // TODO: a random line of `dialogEnvet` from the character-line manager once it exists; until
-    // then the label keeps the hint written in the scene.
+    // Without the line manager the label keeps the hint written in the scene.
+    if (text && DialogMan::inst()) text->text(DialogMan::inst()->GetText(dialogEnvet));
 }
 
 }  // namespace tartlet

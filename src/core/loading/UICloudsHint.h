@@ -3,6 +3,7 @@
 // character-line event `dialogEnvet`; the overlay refreshes it after each opening so that the
 // next closing shows a new one.
 
+#include "core/text/DialogEvent.h"
 #include "engine/core/Component.h"
 
 #include <string>
@@ -17,7 +18,7 @@ public:
 
     void RefreshText();
 
-    std::string dialogEnvet = "LoadHint";
+    DialogEvent dialogEnvet = DialogEvent::LoadHint;
     Ref<Text> text;
 
 protected:

@@ -2,6 +2,7 @@
 
 #include "core/AppScoped.h"
 #include "core/panels/UIBackPanel.h"
+#include "core/sound/Sounds.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
 
@@ -157,7 +158,7 @@ void UIBasePanel::ShowClose() {
 }
 
 void UIBasePanel::PlaySfxBtnClick() {
-    // TODO: play the button-click sound once the game's sound list exists.
+    if (Sounds* sounds = Sounds::inst()) sounds->ButtonClick();
 }
 
 void UIBasePanel::HideAll() {

@@ -1,7 +1,7 @@
 #pragma once
 // The game-data values that the save reads: what a new player starts with and the price of a
-// full set of lives. The game-data object of the start-up scene will hold them; until it exists
-// these are its defaults.
+// full set of lives. The game-data component (core/data/GameData) carries them; Find gives the
+// running one, none before its object exists (the save then falls back on its own amounts).
 
 struct GameDataValues {
     static constexpr int kStartMoney = 800;
@@ -13,9 +13,5 @@ struct GameDataValues {
     int priceLifeItem = kPriceLifeItem;
 
     /// The running game data; none before the game-data object exists.
-    static const GameDataValues* Find() {
-        // TODO: read the game-data object of the start-up scene once it exists.
-        static const GameDataValues defaults;
-        return &defaults;
-    }
+    static const GameDataValues* Find();
 };

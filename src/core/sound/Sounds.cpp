@@ -1,5 +1,6 @@
 #include "core/sound/Sounds.h"
 
+#include "core/startup/GameEvents.h"
 #include "engine/Log.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Engine.h"
@@ -53,9 +54,17 @@ void Sounds::OnCreated() {
 }
 
 void Sounds::OnStarted() {
-    // TODO: once the app-wide events exist, play their fixed cues: OnEndMoveMapObject "move_house",
-    // OnAnimalEat "eat", OnOpenMapGift "open_present", OnAppearMapGift "appear_present", OnGiveFood
-    // "give_food", OnBuySuccess "coins_goin", OnTapGirl "click_girl" (subscribed for the whole run).
+    // Subscribed for the life of this player, which lives for the whole run.
+    const auto cue = [this](tartlet::Event<>& event, const char* clip) {
+        event.Add([this, clip] { Play(clip); }, this);
+    };
+    cue(GameEvents::OnEndMoveMapObject(), "move_house");
+    cue(GameEvents::OnAnimalEat(), "eat");
+    cue(GameEvents::OnOpenMapGift(), "open_present");
+    cue(GameEvents::OnAppearMapGift(), "appear_present");
+    cue(GameEvents::OnGiveFood(), "give_food");
+    cue(GameEvents::OnBuySuccess(), "coins_goin");
+    cue(GameEvents::OnTapGirl(), "click_girl");
 }
 
 void Sounds::OnLateFrame() {

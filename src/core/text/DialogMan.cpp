@@ -1,5 +1,6 @@
 #include "core/text/DialogMan.h"
 
+#include "core/save/GameSave.h"
 #include "core/text/Localization.h"
 #include "engine/Log.h"
 #include "engine/core/Engine.h"
@@ -46,7 +47,8 @@ std::string DialogMan::GetText(DialogEvent de) {
 }
 
 std::string DialogMan::PlayerName() {
-    // TODO: the save's player name once the save exists; a player who never set a name gets this.
+    // The save answers "YouName" itself for a player who never set a name.
+    if (GameSave::inst) return GameSave::inst->playerName();
     return Localization::GetText(kPlayerNameTerm, kPlayerNameFallback);
 }
 

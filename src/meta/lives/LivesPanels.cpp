@@ -35,7 +35,8 @@ void PlaySound(const char* name) {
 }  // namespace
 
 int RefillPrice() {
-    return GameDataValues::Find()->priceLifeItem;
+    const GameDataValues* data = GameDataValues::Find();
+    return data ? data->priceLifeItem : GameDataValues::kPriceLifeItem;
 }
 
 RefillResult RefillLives(const std::string& subCategory) {

@@ -1,61 +1,35 @@
 #pragma once
-// The map's buildings come alive one at a time. Each building (LoadAssets) signs up with the
-// manager while it is enabled; the manager's routine, for the life of the scene, picks one of the
-// buildings in the camera's view at random, runs its animation and waits for it to end. The
-// animation only plays online: offline it ends at once, and the manager then waits 1 s before it
-// picks again, so it never spins inside one frame.
+// The map's building-animation scheduler. Building placeholders (LoadAssets) put themselves in
+// `buildList` while enabled; from its start on, the scheduler waits 1 s while none of them lies in
+// the main camera's view, otherwise picks one of the visible ones at random, runs its animation to
+// the end on that building, waits 1 s and repeats. So at most one building animates at a time, and
+// offline (where an animation ends at once) it still polls once a second.
 
 #include "engine/core/Component.h"
 
-#include <string>
 #include <vector>
 
 namespace tartlet {
 
-class Random;
-
-class LoadAssets : public Component {
-public:
-    static void Describe(Schema<LoadAssets>& schema);
-
-    /// Online only: shows the building's animation template for `animationSeconds`, then removes it.
-    Routine StartAnimation();
-    /// Whether the building lies in the main camera's view (its position within `halfExtent`).
-    bool InView() const;
-    /// Whether the animation can be had: the game server is connected.
-    static bool Online();
-
-    std::string animationTemplate;
-    float animationSeconds = 2;
-    float halfExtent = 1;
-    /// How many animations have played; for tests and the overlay.
-    int played = 0;
-
-protected:
-    void OnEnabled() override;
-    void OnDisabled() override;
-};
+class LoadAssets;
 
 class BuidAnimationManager : public Component {
 public:
-    static void Describe(Schema<BuidAnimationManager>& schema);
+    static void Describe(Schema<BuidAnimationManager>&) {}
 
-    static constexpr float kPoll = 1;  // seconds between looks, and after every animation
+    static constexpr float kIdleWait = 1;
 
+    /// The first scheduler created.
     static inline Ref<BuidAnimationManager> instance;
-    std::vector<Ref<LoadAssets>> buildList;
+    /// The enabled building placeholders of the running app.
+    static std::vector<Ref<LoadAssets>>& buildList();
 
 protected:
-    void OnCreated() override {
-        if (!instance) instance = this;
-    }
-    void OnDestroyed() override {
-        if (instance.get() == this) instance.reset();
-    }
-    void OnStarted() override { StartRoutine(Run()); }
+    void OnCreated() override;
+    void OnStarted() override { StartRoutine(Schedule()); }
 
 private:
-    Routine Run();
+    Routine Schedule();
 };
 
 }  // namespace tartlet

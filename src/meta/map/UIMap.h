@@ -7,6 +7,8 @@
 //
 // Panels whose own classes come with later parts of the meta-game are held as plain panels here.
 
+#include "core/panels/UIGenericModalPanel.h"
+#include "core/panels/UINotificationPanel.h"
 #include "engine/core/Component.h"
 
 #include <string>
