@@ -21,8 +21,9 @@ float Collected() {
 
 TEST_F(MapExtras, OfflineTheBuildingSchedulerWaitsInsteadOfSpinning) {
     // Offline every animation ends at once; the scheduler must still yield, or this never returns.
-    Start("  - {name: Buildings, BuidAnimationManager: {}}\n"
-          "  - {name: House, SpriteRenderer: {sprite: map/chest}, LoadAssets: {bundleName: house, assetName: house}}\n");
+    Start(
+        "  - {name: Buildings, BuidAnimationManager: {}}\n"
+        "  - {name: House, SpriteRenderer: {sprite: map/chest}, LoadAssets: {bundleName: house, assetName: house}}\n");
     ASSERT_EQ(BuidAnimationManager::buildList().size(), 1u);
     Seconds(3.5f);
     Find("House")->SetActive(false);
@@ -44,8 +45,9 @@ TEST_F(MapExtras, AMapCoinCountsOnceWhenTappedOrLeftAlone) {
 }
 
 TEST_F(MapExtras, AGiftOpensOnceAndOnlyAfterItsAppearClip) {
-    Start("  - name: Spot\n    children:\n"
-          "      - {name: Gift, Collider2D: {size: [1, 1]}, MapGift: {}}\n");
+    Start(
+        "  - name: Spot\n    children:\n"
+        "      - {name: Gift, Collider2D: {size: [1, 1]}, MapGift: {}}\n");
     Frames(1);
     auto* gift = Find("Spot/Gift")->GetComponent<MapGift>();
     PointerData pointer;
@@ -84,8 +86,9 @@ TEST(LifeDial, FillsAndTurnsTwiceAMinute) {
 }
 
 TEST_F(MapExtras, LevelAndDurationLabelsFollowTheLanguage) {
-    GameSave& save = Start("  - {name: Level, Text: {}, UILevelText: {}}\n"
-                           "  - {name: Offer, Text: {}, UIShopPriseLocalization: {hours: true, count: 24}}\n");
+    GameSave& save = Start(
+        "  - {name: Level, Text: {}, UILevelText: {}}\n"
+        "  - {name: Offer, Text: {}, UIShopPriseLocalization: {hours: true, count: 24}}\n");
     Frames(1);
     save.currentLevel(4);
     auto* level = Find("Level")->GetComponent<UILevelText>();

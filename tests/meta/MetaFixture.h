@@ -42,8 +42,8 @@ private:
 class MetaTest : public CoreTest {
 protected:
     MetaTest() {
-        terms_.LoadFolder((std::filesystem::canonical("/proc/self/exe").parent_path().parent_path() / "assets" / "text")
-                              .string());
+        terms_.LoadFolder(
+            (std::filesystem::canonical("/proc/self/exe").parent_path().parent_path() / "assets" / "text").string());
     }
     ~MetaTest() override { engine_.reset(); }
 

@@ -2,6 +2,7 @@
 
 #include "core/loading/LoadingMenager.h"
 #include "core/stats/GameStatistic.h"
+#include "core/text/Localization.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Format.h"
 #include "engine/data/Readers.h"
@@ -28,7 +29,9 @@ std::string UIFriendInfo::LevelLine(int level) const {
 
 void UIFriendInfo::OnStarted() {
     const SocialManager::FriendInfo& info = SocialManager::selectFriend;
-    if (textName) textName->text(info.name);
+    // Without a chosen friend (no social network yet) the ribbon names the place instead.
+    if (textName)
+        textName->text(info.name.empty() ? Localization::GetText("FriendMapTitle", "Friend's kitchen") : info.name);
     if (textLevel) textLevel->text(LevelLine(info.level));
     if (textStop) textStop->text(std::to_string(info.level + 1));
     // TODO: the friend's photo (imagePhoto) once the social clients download pictures.
