@@ -14,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "match3/boosters/ItemManager.h"
 #include "meta/map/UIMap.h"
+#include "meta/stars/UIRewardAnimator.h"
 #include "meta/tutorial/TutorialMan.h"
 
 #include <algorithm>
@@ -156,12 +157,6 @@ void HappyChestController::OnCreated() {
     }
 }
 
-void HappyChestController::OnStarted() {
-    // TODO: the map's star display sets both counts once it exists; until then each chest reads
-    // the save itself when the map starts.
-    if (GameSave::inst) SetCount(GameSave::inst->currentLevel() + 1);
-}
-
 void HappyChestController::OnDestroyed() {
     if (Terms* terms = engine().Service<Terms>()) terms->languageChanged.Remove(language_);
     if (inst.get() == this) inst.reset();
@@ -219,10 +214,6 @@ void StarChestController::Describe(Schema<StarChestController>& schema) {
 void StarChestController::OnCreated() {
     ChestController::OnCreated();
     inst = this;
-}
-
-void StarChestController::OnStarted() {
-    if (GameSave::inst) SetCount(GameSave::inst->numStars());
 }
 
 int StarChestController::received() const {
@@ -397,8 +388,15 @@ void ChestPanelController::Clicked() {
         Step = ChestStep::Opening;
         StartRoutine(SetOpened());
     } else if (Step == ChestStep::Opened) {
-        // TODO: the reward fly (UIRewardAnimator::Animate with useParent) once the reward
-        // animator exists; the rewards were paid when the panel took the chest.
+        // The rewards were paid when the panel took the chest; the claim only flies them home.
+        if (UIMap::current && UIMap::current->rewardAnimator) {
+            std::vector<Object*> icons;
+            for (Ref<Image>* image : {&ImageMiddle, &ImageLeft, &ImageRight}) {
+                if (*image && (*image)->object().activeSelf()) icons.push_back(&(*image)->object());
+                if (rewards_.size() == 1) break;
+            }
+            UIMap::current->rewardAnimator->Animate(icons, &rewards_, nullptr, true);
+        }
         SetActive(ClaimButton, false);
         object().SetActive(false);
         IsOpenPanel = false;

@@ -97,7 +97,6 @@ public:
 
 protected:
     void OnCreated() override;
-    void OnStarted() override;
     void OnDestroyed() override;
     bool happy() const override { return true; }
     int received() const override;
@@ -132,7 +131,6 @@ public:
 
 protected:
     void OnCreated() override;
-    void OnStarted() override;
     void OnFrame() override;
     bool happy() const override { return false; }
     int received() const override;
