@@ -2,12 +2,15 @@
 // upload, crowns and the daily reward.
 
 #include "engine/Log.h"
+#include "meta/crown/CrownController.h"
+#include "meta/map/UIMap.h"
 #include "online/GameServer.h"
 #include "platform/realtime/RealtimeClient.h"
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <charconv>
 
 namespace tartlet {
 
@@ -92,7 +95,15 @@ void GameServer::GetCorons() {
         [](const std::string& reply) {
             Log::Info("GetCorons {}", reply);
             if (reply.empty() || reply == "{}" || reply == "0") return;
-            // TODO: CrownController::BeginIfNotRunning and the crown panel, with the crowns part.
+            int seconds = 0;
+            auto [end, failed] = std::from_chars(reply.data(), reply.data() + reply.size(), seconds);
+            if (failed != std::errc() || seconds <= 0 || !CrownController::inst) return;
+            CrownController::inst->BeginIfNotRunning(seconds);
+            // On the map the panel opens by itself once a run.
+            if (UIMap::current && UIMap::current->crownPanel && !UICrownPanel::ShowedOnce) {
+                UICrownPanel::ShowedOnce = true;
+                UIMap::current->crownPanel->ShowQueue();
+            }
         },
         [](const protocol::Error& error) {
             Log::Warning("GetCorons error: code '{}' with '{}'.", protocol::ErrorCodeName(error.code), error.message);
