@@ -1,5 +1,6 @@
 // The player's integer store in a journey: `data KEY N` sets an entry (lives go through the save,
 // so their timer starts or stops as in play), and the condition `data KEY N` reads one.
+// `datastr KEY "text"` sets a text of the save (as the online layer does with gifted lives).
 #include "app/drive/Driver.h"
 #include "app/drive/Registry.h"
 #include "core/save/GameSave.h"
@@ -33,6 +34,13 @@ void SetData(Driver&, const ScriptLine& line) {
     }
 }
 
+void SetDataText(Driver&, const ScriptLine& line) {
+    auto arguments = line.arguments();
+    ExpectCount(arguments, 2, 2, "datastr KEY \"text\"");
+    if (!GameSave::inst) throw DriveError("datastr: the save is not loaded yet");
+    GameSave::inst->SetDataStr(arguments[0].text, arguments[1].text);
+}
+
 Verdict DataIs(Driver&, std::span<const Token> arguments) {
     ExpectCount(arguments, 2, 2, "data KEY N");
     const int found = Exp::PlayerData::GetInt(arguments[0].text);
@@ -42,6 +50,7 @@ Verdict DataIs(Driver&, std::span<const Token> arguments) {
 void AddPlayerData() {
     Registry::AddCommand(
         {"data", "data KEY N", "set an entry of the player's integer store (life, money ...)", SetData});
+    Registry::AddCommand({"datastr", "datastr KEY \"text\"", "set a text of the player's save", SetDataText});
     Registry::AddCondition({"data", "data KEY N", DataIs});
 }
 TARTLET_DRIVE_EXTENSION(AddPlayerData)
