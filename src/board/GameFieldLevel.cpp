@@ -16,6 +16,7 @@
 #include "match3/model/CellExstensions.h"
 #include "match3/model/Field.h"
 #include "match3/model/Jewel.h"
+#include "match3/obstacles/ObstacleBuild.h"
 #include "match3/spread/LevelMechanics.h"
 
 #include <charconv>
@@ -184,6 +185,7 @@ void GameField::LoadLevel() {
     Match3::LevelMechanics::AddControllers(*this, *level);
     // TODO(board view): cherries, toasters, jelly, apple boxes, the first fill, bees, scripted steps,
     // start boosters, special pieces, down items, syrup and portal rules, winds and true portals.
+    Match3::BuildObstacles(*this, *level);  // baskets, factories, toasters, apple boxes, down items, specials
     if (m3Logic) {
         m3Logic->CheckFallAll();
         Shrink();

@@ -7,8 +7,9 @@ namespace {
 using GiftedLives = MetaTest;
 
 TEST_F(GiftedLives, ARowTakesItsOwnEntryOnceAndLeavesOneThatMoved) {
-    GameSave& save = Start("  - name: Page\n    UILifesPanel: {lifePref: meta/friends/LifeRow, lifeContext: Rows}\n"
-                           "    children: [{name: Rows}]\n");
+    GameSave& save = Start(
+        "  - name: Page\n    UILifesPanel: {lifePref: meta/friends/LifeRow, lifeContext: Rows}\n"
+        "    children: [{name: Rows}]\n");
     save.numLife(3);
     save.SetDataStr("Lifes", R"({"lifes":[{"player":"7","playerName":"Mia"},{"player":"9","playerName":"Leo"}]})");
     auto* page = Find("Page")->GetComponent<UILifesPanel>();

@@ -1,9 +1,14 @@
 #include "match3/actions/JewelAction.h"
 
 #include "board/GameField.h"
+#include "board/effects/FxManager.h"
+#include "core/fx/EffectProc.h"
+#include "core/fx/FxTransform.h"
 #include "engine/core/Object.h"
 #include "match3/model/Field.h"
 #include "match3/model/Jewel.h"
+
+#include <algorithm>
 
 namespace Match3 {
 
@@ -14,10 +19,35 @@ TimeJewelAction::TimeJewelAction(float time, int itr, tartlet::Object* target)
 
 SwapJewelsAction::SwapJewelsAction(float time, bool back, GameField& gf, int itr1, int itr2)
     : TimeJewelAction(time, itr1), itr2(itr2), isBack(back) {
-    // TODO(effects): the piece of cell 2 passes over the piece of cell 1: each piece moves to the
-    // other cell's point over `time` (Fx::FxMoveTo), with the swap effect (Fx::FxManager::SwapFx),
-    // piece 1 shrinking to 0.5 and piece 2 growing to 1.5 on the "UpJewel" layer and back, once the
-    // effect runner exists. Until then the board view's SwapJawels has placed the pieces.
+    // Queued before the board view exchanges the cells: the piece of each cell heads for the other.
+    // TODO(effects): piece 2 passes over piece 1 with the swap effect (Fx::FxManager::SwapFx),
+    // piece 1 shrinking to 0.5 and piece 2 growing to 1.5 on the "UpJewel" layer and back.
+    const int cells[2] = {itr1, itr2};
+    for (int k = 0; k < 2; ++k) {
+        Jewel* piece = gf.GetJewel(cells[k]);
+        if (!piece) continue;
+        _glides[k] = {&piece->object(), piece->object().localPosition(),
+                      gf.IndexToWorldPoint(gf.field->ItrToIndex(cells[1 - k]))};
+    }
+}
+
+void SwapJewelsAction::Update(float dt) {
+    TimeJewelAction::Update(dt);
+    // Clamped, so that the frame in which it ends leaves each piece on its cell.
+    const float t = std::min(percent(), 1.0f);
+    for (Glide& glide : _glides) {
+        if (glide.piece) glide.piece->localPosition(t < 1 ? glide.from + (glide.to - glide.from) * t : glide.to);
+    }
+}
+
+void CollectBonusAction::FlyToGathering(GameField& gf, Jewel& piece, float time) const {
+    // What the piece was doing (a push, a lean) ends first, so that the flight starts from its cell.
+    Fx::EffectProc& runner = Fx::FxManager::GetEffectProc(piece.object());
+    runner.DoneEffects();
+    auto flight = std::make_shared<Fx::FxMoveTo>(&piece.object(), time);
+    flight->isLocal = true;
+    flight->to = gf.IndexToWorldPoint(gf.field->ItrToIndex(itr));
+    runner.AddEffect(std::move(flight));
 }
 
 CollectBonusAction::CollectBonusAction(GameField& gf, const std::vector<int>& cells, float time)
@@ -33,8 +63,7 @@ CollectBonusAction::CollectBonusAction(GameField& gf, const std::vector<int>& ce
         Jewel* piece = gf.GetJewel(cells[k]);
         if (!piece || piece->isBonus() || piece->isDestroy) continue;
         piece->isDestroy = true;
-        // TODO(effects): finish the piece's running effects and fly it to the gathering point over
-        // `time` (Fx::FxMoveTo), once the effect runner exists.
+        FlyToGathering(gf, *piece, time);
         indexes.push_back(cells[k]);
     }
 }

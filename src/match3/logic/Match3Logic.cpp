@@ -8,6 +8,7 @@
 #include "match3/model/Field.h"
 #include "match3/model/Jewel.h"
 #include "match3/spawns/JewelDownLogic.h"
+#include "pet/anim/AnimationController.h"
 
 #include <algorithm>
 #include <string_view>
@@ -165,7 +166,7 @@ void Match3Logic::InitArrays() {
 // ---- pending bonuses
 
 void Match3Logic::AddApplyBonus(int itr, BonusType bonusType) {
-    // TODO(pet): the pet beside the board cheers (AnimationController::PlayApplauseInGame).
+    if (tartlet::AnimationController::inst) tartlet::AnimationController::inst->PlayApplauseInGame();
     _applyBonusList.push_back({itr, bonusType});
     OnAddApplyBonusEvent(itr, bonusType);
 }

@@ -2,6 +2,7 @@
 #include "match3/logic/Match3Logic.h"
 
 #include "board/GameField.h"
+#include "board/effects/FxManager.h"
 #include "core/stats/GameStatistic.h"
 #include "engine/Log.h"
 #include "engine/core/Object.h"
@@ -9,6 +10,7 @@
 #include "match3/model/Field.h"
 #include "match3/model/Jewel.h"
 #include "match3/spawns/JewelDownLogic.h"
+#include "pet/anim/AnimationController.h"
 
 #include <algorithm>
 
@@ -88,7 +90,7 @@ void Match3Logic::CheckMatchElems() {
         if (found.numMatch() < kBonusMatchCells) continue;
         _matchScratch = found;
         OnMatchJewels(_matchScratch);
-        // TODO(pet): the pet beside the board cheers (AnimationController::PlayApplauseInGame).
+        if (tartlet::AnimationController::inst) tartlet::AnimationController::inst->PlayApplauseInGame();
     }
     for (int k = 0; k < checkMatchList.size(); ++k) CheckMatch(field->ItrToIndex(checkMatchList[k]), false);
     checkMatchList.Clear();
@@ -140,7 +142,8 @@ void Match3Logic::OnMatchJewel(int itr, MatchType matchType, bool useItem, bool 
         tartlet::Log::Error("OnMatchJewel - itr = {}", itr);
         return;
     }
-    // TODO(effects): the effects director's last destroy position := the cell's world point.
+    // Flights of goal items start where the latest removal happened.
+    Fx::FxManager::lastDestroyPos = gf->IndexToGlobalPoint(field->ItrToIndex(itr));
     gf->OnMatchJewel(itr, matchType, useItem, gf->GetJewel(itr) != nullptr, destroyNeighboursAdditional);
     if (field->IsState(itr, CellFlag::Jelly) || !IsValidMatchItr(itr)) return;
     CheckUnselect(field->ItrToIndex(itr));

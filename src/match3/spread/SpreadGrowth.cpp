@@ -2,6 +2,8 @@
 
 #include "board/GameField.h"
 #include "engine/core/Random.h"
+#include "match3/level/Level.h"
+#include "match3/level/Requirement.h"
 #include "match3/levels/LevelManager.h"
 #include "match3/model/CellExstensions.h"
 #include "match3/model/Field.h"
@@ -84,10 +86,13 @@ void SpreadGoal::ResetTarget(int count) {
 }
 
 void SpreadGoal::Announce() {
-    // TODO(level goals): the level's goal on `_statName` takes the new target with its current
-    // value kept, and announces the change (Level::current->GetRequirement(_statName), then
-    // Requirement::Reset(_target, false) and Requirement::SendChange()). The level's goals do not
-    // exist yet; until they do the target is kept here only.
+    // The running level's goal takes the new target and keeps its value; outside a level (the
+    // editor, a test without one) the target is kept here only.
+    Level* level = Level::current.get();
+    Requirement* goal = level ? level->GetRequirement(_statName) : nullptr;
+    if (!goal) return;
+    goal->Reset(static_cast<float>(_target), false);
+    goal->SendChange();
 }
 
 }  // namespace Match3

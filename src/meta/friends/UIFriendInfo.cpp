@@ -28,7 +28,9 @@ std::string UIFriendInfo::LevelLine(int level) const {
 }
 
 void UIFriendInfo::OnStarted() {
-    const SocialManager::FriendInfo& info = SocialManager::selectFriend;
+    SocialManager* social = SocialManager::inst.get();
+    const SocialManager::FriendInfo info =
+        social && social->selectFriend ? *social->selectFriend : SocialManager::FriendInfo{};
     // Without a chosen friend (no social network yet) the ribbon names the place instead.
     if (textName)
         textName->text(info.name.empty() ? Localization::GetText("FriendMapTitle", "Friend's kitchen") : info.name);
@@ -52,7 +54,13 @@ void UIFriendsItem::Init(std::string id, std::string name, int level) {
 }
 
 void UIFriendsItem::OnClickWorld() {
-    SocialManager::selectFriend = {friendId, friendName, {}, friendLevel};
+    if (SocialManager* social = SocialManager::inst.get()) {
+        SocialManager::FriendInfo info;
+        info.id = friendId;
+        info.name = friendName;
+        info.level = friendLevel;
+        social->selectFriend = info;
+    }
     GameStatistic::SendVar(StatID::VisitFriend, 1);
 }
 

@@ -3,7 +3,6 @@
 #include "core/loading/LoadingMenager.h"
 #include "engine/core/Engine.h"
 #include "engine/data/Readers.h"
-#include "engine/ui/Text.h"
 
 #include <algorithm>
 #include <cmath>
@@ -61,19 +60,7 @@ void UIMainMenu::OnPlayClick() {
     if (Comics) Comics->Show();
 }
 
-void UILevelRewardPanel::Describe(Schema<UILevelRewardPanel>& schema) {
-    DescribeBase(schema);
-    schema.Field("crysatallCount", &UILevelRewardPanel::crysatallCount);
-    schema.Operation("ClickOk", &UILevelRewardPanel::ClickOk);
-}
-
-void UILevelRewardPanel::Init(const std::string& count) {
-    Show();
-    if (crysatallCount) crysatallCount->text(count);
-}
-
 }  // namespace tartlet
 
 TARTLET_COMPONENT_NAMED(tartlet::UIComics, "UIComics")
 TARTLET_COMPONENT_NAMED(tartlet::UIMainMenu, "UIMainMenu")
-TARTLET_COMPONENT_NAMED(tartlet::UILevelRewardPanel, "UILevelRewardPanel")

@@ -5,13 +5,11 @@
 // to 1 as the mark comes near (a sine over the stretch). A tap with no mark left sets the time
 // scale to 1 and loads the map. A tap during a hurry goes on to the mark after it.
 
-#include "core/panels/UIBasePanel.h"
+#include "engine/core/Component.h"
 
 #include <vector>
 
 namespace tartlet {
-
-class Text;
 
 class UIComics : public Component {
 public:
@@ -41,16 +39,6 @@ public:
     void OnPlayClick();
 
     Ref<UIComics> Comics;
-};
-
-/// The pet's level-up gift of premium currency: shows the amount until OK.
-class UILevelRewardPanel : public UIBasePanel {
-public:
-    static void Describe(Schema<UILevelRewardPanel>& schema);
-    void Init(const std::string& count);
-    void ClickOk() { Hide(); }
-
-    Ref<Text> crysatallCount;
 };
 
 }  // namespace tartlet

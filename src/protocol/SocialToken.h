@@ -14,7 +14,7 @@
 // shared state; the random nonce makes every login's token different. A server that keeps tokens
 // should keep their hashes, as it does with its own.
 //
-// This file needs only the standard library and OpenSSL, so the server can build it as it is.
+// This file needs only the standard library and OpenSSL, so the game and the server share it.
 
 #include <cstdint>
 #include <optional>
