@@ -9,6 +9,8 @@
 #include "engine/text/Terms.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "meta/friends/UILifesPanel.h"
+#include "meta/map/UIMap.h"
 #include "online/SocialManager.h"
 
 namespace tartlet {
@@ -43,14 +45,33 @@ void UIFriendsItem::Describe(Schema<UIFriendsItem>& schema) {
     schema.Field("friendId", &UIFriendsItem::friendId);
     schema.Field("friendName", &UIFriendsItem::friendName);
     schema.Field("friendLevel", &UIFriendsItem::friendLevel);
+    schema.Field("username", &UIFriendsItem::username);
+    schema.Field("level", &UIFriendsItem::level);
+    schema.Operation("OnClickLive", &UIFriendsItem::OnClickLive);
     schema.Operation("OnClickWorld", &UIFriendsItem::OnClickWorld);
     schema.Operation("OnLoadFriend", &UIFriendsItem::OnLoadFriend);
 }
 
-void UIFriendsItem::Init(std::string id, std::string name, int level) {
+void UIFriendsItem::Init(std::string id, std::string name, int levelReached) {
     friendId = std::move(id);
     friendName = std::move(name);
-    friendLevel = level;
+    friendLevel = levelReached;
+    if (username) username->text(friendName);
+    if (this->level) {
+        const Terms* terms = engine().Service<Terms>();
+        auto pattern = terms ? terms->Find("FrendLevel") : std::nullopt;
+        // The level as the friend list stores it, without + 1.
+        this->level->text(Format(pattern ? *pattern : std::string("Complete {0} level"), friendLevel));
+    }
+}
+
+void UIFriendsItem::OnClickLive() {
+    if (UIMap::current) {
+        if (auto* panel = dynamic_cast<UISocialFriendsPanel*>(UIMap::current->uISocialFriendsPanel.get())) {
+            panel->currentFriendSendLive = friendId;
+        }
+    }
+    if (SocialManager::inst) SocialManager::inst->SendGift(friendId);
 }
 
 void UIFriendsItem::OnClickWorld() {

@@ -38,12 +38,16 @@ public:
 
     static constexpr const char* kFriendScene = "FriendMap";
 
-    void Init(std::string id, std::string name, int level);
+    void Init(std::string id, std::string name, int friendLevel);
+    /// Sends the friend a life through the social network.
+    void OnClickLive();
     void OnClickWorld();
     void OnLoadFriend();
 
     std::string friendId, friendName;
     int friendLevel = 0;
+    /// The row's name and level labels; optional.
+    Ref<Text> username, level;
 };
 
 }  // namespace tartlet

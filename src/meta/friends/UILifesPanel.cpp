@@ -8,9 +8,11 @@
 #include "engine/data/Readers.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "meta/friends/UIFriendInfo.h"
 #include "meta/map/UIMap.h"
 #include "online/Analitics.h"
 #include "online/GameServer.h"
+#include "online/SocialManager.h"
 
 #include <nlohmann/json.hpp>
 
@@ -174,14 +176,19 @@ void UISocialFriendsPanel::OnShow() {
     if (content) {
         for (const auto& row : content->children()) engine().Destroy(row.get());
     }
-    // TODO: one UIFriendsItem per social friend once the social session keeps friends; until
-    // then the player has none and the notice shows.
-    if (textInfo) textInfo->object().SetActive(true);
+    SocialManager* social = SocialManager::inst.get();
+    const bool none = !social || social->dicFriend.empty();
+    if (textInfo) textInfo->object().SetActive(none);
+    if (none || !content || friendPref.empty()) return;
+    for (const auto& [id, info] : social->dicFriend) {
+        Object* made = engine().Instantiate(friendPref, content.get());
+        if (auto* item = made ? made->GetComponent<UIFriendsItem>() : nullptr) item->Init(id, info.name, info.level);
+        // TODO: the friend's photo in the row once pictures are downloaded.
+    }
 }
 
 void UISocialFriendsPanel::OnClickFriendsButton() {
-    // TODO: the social invite (SocialManager::IviteFriend) once the social clients exist.
-    Log::Info("IviteFriend");
+    if (SocialManager::inst) SocialManager::inst->IviteFriend();
 }
 
 void UISocialConnectPanel::Describe(Schema<UISocialConnectPanel>& schema) {
@@ -190,8 +197,7 @@ void UISocialConnectPanel::Describe(Schema<UISocialConnectPanel>& schema) {
 }
 
 void UISocialConnectPanel::OnClickConnectBtn() {
-    // TODO: SocialManager::Login once the social clients exist.
-    Log::Info("SocialLogin");
+    if (SocialManager::inst) SocialManager::inst->Login();
 }
 
 void UISocialButtonController::Describe(Schema<UISocialButtonController>& schema) {
@@ -204,6 +210,7 @@ void UISocialButtonController::Describe(Schema<UISocialButtonController>& schema
 
 void UISocialButtonController::SocialLogin() {
     Log::Info("SocialLogin");
+    if (SocialManager::inst) SocialManager::inst->Login();
 }
 
 void UISocialButtonController::OnFrame() {
