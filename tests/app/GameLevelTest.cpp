@@ -19,7 +19,7 @@ namespace {
 TEST(GameLevel, TheFirstLevelPlaysItsGoalsAndEndsWhenTheyAreMet) {
     testing::OffscreenApp app("Game", false);
     ASSERT_TRUE(app) << app.error();
-    app.Frames(30);
+    app.Frames(45);  // the level screen presses play for a new player after 0.5 s
     Level* level = Level::current.get();
     ASSERT_TRUE(level);
     ASSERT_TRUE(level->mainReq);
@@ -40,7 +40,7 @@ TEST(GameLevel, TheFirstLevelPlaysItsGoalsAndEndsWhenTheyAreMet) {
     ASSERT_TRUE(hint && end);
     int hints = 0;
     hint->OnShowHint.Add([&](const std::vector<int>&) { ++hints; });
-    app.Frames(200);
+    app.Frames(240);
     EXPECT_GE(hints, 1) << "an idle board shows a move after 3 s";
 
     int handOvers = 0;

@@ -1,5 +1,5 @@
 #include "MetaFixture.h"
-#include "match3/view/GameResults.h"
+#include "board/ui/GameUI.h"
 #include "meta/chests/ChestControllers.h"
 #include "meta/stars/StarShow.h"
 #include "meta/stars/UIRewardAnimator.h"

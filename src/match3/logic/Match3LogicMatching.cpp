@@ -3,6 +3,7 @@
 
 #include "board/GameField.h"
 #include "board/effects/FxManager.h"
+#include "board/hud/Applause.h"
 #include "core/stats/GameStatistic.h"
 #include "engine/Log.h"
 #include "engine/core/Object.h"
@@ -122,14 +123,14 @@ void Match3Logic::OnMatchJewels(const MatchResult& result) {
     const MatchType kind = _gatherScratch.empty() ? MatchType::Normal : MatchType::Colect;
     for (int itr : cells) OnMatchJewel(itr, kind, false, false);
     if (kind == MatchType::Colect) {
-        // TODO(effects): the applause counter counts the match (Applause::Matched).
+        if (Applause::inst) Applause::inst->Matched();
         AddAction<TimeJewelAction>(kDestroyTime, -1);
         // The kind is set before queuing, so that whoever hears of the action sees it whole.
         auto gathering = std::make_shared<CollectBonusAction>(*gf, _gatherScratch, kDestroyTime);
         gathering->bonusType = earned;
         AddAction(std::move(gathering));
     } else if (!cells.empty()) {
-        // TODO(effects): the applause counter counts the match (Applause::Matched).
+        if (Applause::inst) Applause::inst->Matched();
     }
     // TODO(sounds): the match sound of the result (GameSounds::MatchCombo).
     _scoreFunnelItr = -1;

@@ -1,5 +1,6 @@
 #include "meta/crown/CrownController.h"
 
+#include "board/ui/GameUI.h"
 #include "core/save/GameSave.h"
 #include "core/stats/PlayerData.h"
 #include "engine/anim/Animator.h"
@@ -9,7 +10,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "match3/view/GameResults.h"
 #include "meta/lives/LivesTexts.h"
 #include "meta/map/UIMap.h"
 

@@ -88,6 +88,8 @@ public:
     static constexpr float kShowDelay = 0.5f;
 
     void ShowPanel(const KnitReward& reward);
+    /// The reward the next showing names (the level screens show the panel themselves).
+    void reward(const KnitReward& value) { reward_ = value; }
     void _ShowPanel() { ShowQueue(); }
 
     Ref<Text> text;

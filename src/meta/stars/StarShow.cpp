@@ -1,12 +1,12 @@
 #include "meta/stars/StarShow.h"
 
+#include "board/ui/GameUI.h"
 #include "core/save/GameSave.h"
 #include "core/sound/Sounds.h"
 #include "engine/core/Engine.h"
 #include "engine/data/Readers.h"
 #include "engine/ui/Rect.h"
 #include "engine/world/ParticleSystem.h"
-#include "match3/view/GameResults.h"
 #include "meta/chests/ChestControllers.h"
 #include "meta/tutorial/TutorialMan.h"
 
