@@ -15,6 +15,7 @@
 #include "match3/boosters/ItemManager.h"
 #include "match3/end/Match3EndGame.h"
 #include "match3/level/Level.h"
+#include "meta/knitting/KnittingController.h"
 #include "online/Analitics.h"
 #include "online/SocialManager.h"
 #include "platform/Preferences.h"
@@ -165,8 +166,16 @@ void GameUI::OnEndGame() {
         if (OutStepsPanel) OutStepsPanel->Show();
         return;
     }
-    // TODO(meta): ask the knitting track (KnittingController::LevelCompleted) for a reward due at
-    // this level and, when one is, StartRoutine(ShowKnitReward(knitRewarPanel)) instead.
+    // A counted level end knits a step; a reward due now shows before the summary.
+    tartlet::KnittingController* knitting = tartlet::KnittingController::inst.get();
+    if (std::optional<tartlet::KnitReward> reward = knitting ? knitting->LevelCompleted() : std::nullopt) {
+        if (auto* panel = dynamic_cast<tartlet::UIKnitRewardPanel*>(knitRewarPanel.get())) {
+            panel->reward(*reward);
+            StartRoutine(ShowKnitReward(knitRewarPanel));
+            return;
+        }
+        // TODO(meta): a knitting reward popup in the level scene; the reward is granted already.
+    }
     if (SummaryPanel) SummaryPanel->ShowPanel();
 }
 

@@ -16,6 +16,7 @@
 #include "match3/level/Level.h"
 #include "match3/levels/LevelManager.h"
 #include "match3/logic/Match3Logic.h"
+#include "meta/crown/CrownController.h"
 #include "meta/map/UIMap.h"
 #include "online/Analitics.h"
 #include "online/GameServer.h"
@@ -116,7 +117,7 @@ void UISammaryPanel::SettleLost() {
     if (level && level->gameField) level->gameField->object().SendMessage("GameLost");
     if (losePanel) losePanel->ShowQueue();
     if (GameSave::inst) GameSave::inst->root()->levelStat.Lost();
-    // TODO(meta): CrownController::FailCrowns ends the crown streak.
+    if (tartlet::CrownController::inst) tartlet::CrownController::inst->FailCrowns();
 }
 
 void UISammaryPanel::SettleWon() {
@@ -131,7 +132,7 @@ void UISammaryPanel::SettleWon() {
             ItemManager::AddItem(ItemManager::StrToItemType(reward.stat), reward.count);
     }
     if (GameSave::inst) GameSave::inst->root()->levelStat.Win();
-    // TODO(meta): CrownController::AddCrown adds a crown to the streak.
+    if (tartlet::CrownController::inst) tartlet::CrownController::inst->AddCrown();
     // Offline the request is skipped: the result has already settled.
     if (levelIndex + 1 >= kCrownLevelNumber && ServerConnected()) tartlet::GameServer::inst->GetCorons();
 }

@@ -2,6 +2,8 @@
 // upload, crowns and the daily reward.
 
 #include "engine/Log.h"
+#include "meta/crown/CrownController.h"
+#include "meta/map/UIMap.h"
 #include "online/GameServer.h"
 #include "platform/realtime/RealtimeClient.h"
 
@@ -144,8 +146,13 @@ void GameServer::GetCorons() {
                 Log::Warning("GetCorons: the reply is no whole number of seconds; ignored");
                 return;
             }
-            // TODO: CrownController::BeginIfNotRunning(seconds), then the map's crown panel once a
-            // run (UICrownPanel::ShowedOnce), with the crown event of the meta-game.
+            if (seconds <= 0 || !CrownController::inst) return;
+            CrownController::inst->BeginIfNotRunning(seconds);
+            // On the map the panel opens by itself once a run.
+            if (UIMap::current && UIMap::current->crownPanel && !UICrownPanel::ShowedOnce) {
+                UICrownPanel::ShowedOnce = true;
+                UIMap::current->crownPanel->ShowQueue();
+            }
         },
         [](const protocol::Error& error) {
             Log::Warning("GetCorons error: code '{}' with '{}'.", protocol::ErrorCodeName(error.code), error.message);
