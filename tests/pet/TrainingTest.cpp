@@ -1,6 +1,7 @@
 #include "PetFixture.h"
 #include "pet/games/JampController.h"
 #include "pet/games/Tranung.h"
+#include "pet/games/UITrainingPanel.h"
 
 namespace tartlet::testing {
 namespace {
@@ -87,6 +88,43 @@ TEST_F(TrainingTest, AFallRestartsASecondLaterUnlessTheGameWasLeft) {
     EXPECT_FALSE(rope->isReady);
     Seconds(5);
     EXPECT_FALSE(rope->isReady) << "no countdown ran behind the player's back";
+}
+
+class TrainingSelectorTest : public PetTest {
+protected:
+    void SetUp() override {
+        StartPet(
+            "  - name: Panel\n"
+            "    UITrainingPanel: {jampController: /Rope, runController: /Run, panchingController: /Bag,\n"
+            "                      ballGameController: /BallGame, ballController: /Ball}\n"
+            "  - {name: Rope, JampController: {timerToGame: 3, jampRope: /RopeDrawing}}\n"
+            "  - {name: RopeDrawing}\n"
+            "  - {name: Run}\n  - {name: Bag}\n  - {name: BallGame}\n  - {name: Ball}\n");
+        Frames(1);
+        panel = Find("Panel")->GetComponent<UITrainingPanel>();
+    }
+    std::string Active() {
+        std::string names;
+        for (const char* name : {"Rope", "RopeDrawing", "Run", "Bag", "BallGame", "Ball"})
+            if (Find(name)->activeSelf()) names += std::string(names.empty() ? "" : " ") + name;
+        return names;
+    }
+    UITrainingPanel* panel = nullptr;
+};
+
+TEST_F(TrainingSelectorTest, ExactlyTheChosenGameRunsAndOpeningOrClosingStopsThemAll) {
+    EXPECT_EQ(Active(), "RopeDrawing") << "enabling the panel stopped every game";
+    panel->ClickJumpGame();
+    EXPECT_EQ(Active(), "Rope RopeDrawing");
+    EXPECT_FALSE(Find("Rope")->GetComponent<JampController>()->isReady) << "a countdown started";
+    panel->ClickRunGame();
+    EXPECT_EQ(Active(), "Run") << "leaving the rope hides its drawing";
+    panel->ClickBallGame();
+    EXPECT_EQ(Active(), "BallGame Ball");
+    panel->ClickPanchingGame();
+    EXPECT_EQ(Active(), "Bag");
+    panel->object().SetActive(false);
+    EXPECT_EQ(Active(), "");
 }
 
 }  // namespace

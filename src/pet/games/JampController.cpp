@@ -32,6 +32,7 @@ void JampController::GameStart() {
     isStart = true;
     isReady = false;
     angle_ = kStartAngle;
+    if (jampRope) jampRope->SetActive(true);
     PlaceRope();
     StopRoutine(countdown_);
     countdown_ = StartRoutine(Countdown());
@@ -71,6 +72,8 @@ void JampController::OnDisabled() {
     CancelInvoke("GameStart");
     isFly = false;
     isReady = false;
+    // The rope is drawn in the world, outside this game's object: it goes with the game.
+    if (jampRope) jampRope->SetActive(false);
 }
 
 bool JampController::AtFeet() const {

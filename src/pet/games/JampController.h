@@ -4,7 +4,10 @@
 // 400. When the rope passes the pet's feet (within about 35 degrees of its zero angle) with the
 // pet on the ground, the pet falls and the game starts again a second later, unless the game was
 // left or restarted meanwhile. The rope's drawing goes in front of the pet on the near half of its
-// turn and behind it on the far half. JampView shows the countdown and the count.
+// turn and behind it on the far half; turning the drawing about x draws it as its arc scaled by
+// the cosine of the angle. The rope may live outside the game's object (in the world, round the
+// pet, while the game's labels are on screen): the game shows it on start and hides it when left.
+// JampView shows the countdown and the count.
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
