@@ -14,6 +14,7 @@ void UILanguagePanel::Describe(Schema<UILanguagePanel>& schema) {
 void UILanguagePanel::OnCreated() {
     UIBasePanel::OnCreated();
     current = this;
+    object().SetActive(false);  // published; the settings panel shows it
 }
 
 void UILanguagePanel::OnDestroyed() {

@@ -1,7 +1,8 @@
 #pragma once
 // The language choice: a panel whose `group` holds one toggle per language, each toggle object
-// named after the language ("English", "Russian"). The settings panel opens the panel published
-// as `current`; switching a toggle on stores the language and relabels every text at once.
+// named after the language ("English", "Russian"). It is active in the data, so that it publishes
+// itself as `current` and hides; the settings panel opens it. Switching a toggle on stores the
+// language and relabels every text at once.
 
 #include "core/panels/UIBasePanel.h"
 
