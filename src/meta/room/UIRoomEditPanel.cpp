@@ -12,6 +12,7 @@
 #include "engine/world/SpriteRenderer.h"
 #include "meta/map/UIIndicatorHider.h"
 #include "meta/map/UIMap.h"
+#include "meta/quests/QuestManager.h"
 
 namespace tartlet {
 
@@ -136,7 +137,7 @@ void UIRoomEditPanel::Apply() {
     Exp::PlayerData::Set(roomitem.itemName + std::to_string(selectCount), 1);
     Exp::PlayerData::Set(roomitem.itemName, selectCount);
     if (editor) editor->Refrash();
-    // TODO: QuestManager::Refrash, once the quests exist.
+    if (QuestManager::inst) QuestManager::inst->Refrash();
     Hide();
     // TODO: finish the remembered RoomEditorReaction, once the pet's room scripting exposes it.
 }
