@@ -14,6 +14,7 @@
 #include "match3/Match3Readers.h"
 #include "match3/model/Field.h"
 #include "match3/model/Jewel.h"
+#include "meta/feast/FeastController.h"
 
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -110,7 +111,7 @@ tartlet::Object* FxManager::Create(std::string_view name, tartlet::Object* paren
 
 tartlet::SpriteRef FxManager::GetSprite(std::string_view name) {
     if (!current || !current->assets) return {};
-    return current->assets->GetSprite(name);
+    return current->assets->GetSprite(tartlet::FeastController::GoalSprite(name));
 }
 
 void FxManager::ShowBombHint(glm::vec3 position) {

@@ -11,6 +11,7 @@
 #include "engine/Log.h"
 #include "engine/core/Engine.h"
 #include "match3/levels/LevelManager.h"
+#include "meta/currency/UICrystalPanel.h"
 #include "meta/lives/LivesPanels.h"
 #include "meta/map/PageControls.h"
 #include "meta/map/UIIndicatorHider.h"
@@ -195,8 +196,8 @@ void UIMap::ShowDailyBonus() {
 }
 
 void UIMap::OpenShop(const std::string& sourceId) {
-    // TODO: the shop page's own source_id once the premium shop exists.
     shopSource = sourceId;
+    if (UICrystalPanel::current) UICrystalPanel::current->source_id = sourceId;
     if (moneyPanel) moneyPanel->Show();
 }
 

@@ -2,8 +2,11 @@
 
 #include "engine/Log.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/data/Readers.h"
+#include "meta/daily/DailyPanel.h"
+#include "meta/map/UIMap.h"
 #include "platform/Settings.h"
 #include "platform/realtime/RealtimeClient.h"
 
@@ -82,7 +85,10 @@ void GameServer::OnSceneLoaded(Scene& scene) {
     if (scene.name() != kMapScene || !isConnected) return;
     GetDaylyReward([](const std::string& reply) {
         Log::Info("GetDaylyReward {}", reply);
-        // TODO: DailyPanel::StartServerDay on the map's daily panel when the reply is "1".
+        if (reply != "1") return;
+        UIMap* map = UIMap::current.get();
+        if (!map || !map->dailyPanel) return;
+        if (auto* daily = map->dailyPanel->object().GetComponent<DailyPanel>()) daily->StartServerDay();
     });
     // TODO: the tournament status and board chain, with the tournament part.
 }

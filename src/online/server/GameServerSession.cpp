@@ -4,6 +4,9 @@
 #include "core/stats/PlayerData.h"
 #include "engine/Log.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Object.h"
+#include "meta/map/UIMap.h"
+#include "meta/settings/UIUpdatePanel.h"
 #include "online/Analitics.h"
 #include "online/GameServer.h"
 #include "online/SocialManager.h"
@@ -144,7 +147,9 @@ void GameServer::SessionHandler(const RealtimeSession& newSession) {
         }
         SetPushHandlers();
         SelfFetch();
-        // TODO: UIUpdatePanel::Init on the map's update-notice panel, with the map screens.
+        if (UIMap* map = UIMap::current.get(); map && map->UIUpdatePanel) {
+            if (auto* notice = map->UIUpdatePanel->object().GetComponent<UIUpdatePanel>()) notice->Init();
+        }
         if (Exp::PlayerData::GetInt("currentLevel") + 1 > kCrownFromLevel) GetCorons();
         ListNotification();
         // TODO: GetMyGroup, with the clan part.

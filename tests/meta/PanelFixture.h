@@ -1,0 +1,38 @@
+#pragma once
+// The meta fixture with the animation system running, for scenes that use the kit's popups (their
+// show and hide clips are animator data).
+
+#include "MetaFixture.h"
+#include "engine/anim/AnimationSystem.h"
+
+#include <memory>
+
+namespace tartlet::testing {
+
+class PanelTest : public MetaTest {
+protected:
+    ~PanelTest() override {
+        engine_.reset();
+        animation_.reset();
+    }
+
+    /// A fresh app with the save, the animation system and `extra` objects (scene text).
+    GameSave& StartPanels(const std::string& extra) {
+        engine_.reset();
+        animation_.reset();
+        engine_ = std::make_unique<Engine>(*assets_);
+        animation_ = std::make_unique<AnimationSystem>(*engine_);
+        engine_->SetService<Preferences>(&prefs_);
+        engine_->clock() = Clock::Simulated(DateTime::FromParts(2026, 6, 1, 12, 0, 0));
+        LoadScene("Meta",
+                  "objects:\n  - name: App\n    children:\n      - use: core/GameStatistic\n"
+                  "      - use: core/GameSave\n" +
+                      extra);
+        EXPECT_TRUE(GameSave::inst);
+        return *GameSave::inst;
+    }
+
+    std::unique_ptr<AnimationSystem> animation_;
+};
+
+}  // namespace tartlet::testing
