@@ -179,4 +179,18 @@ TEST_F(EditorFieldTest, ResizeRefusesBadSizesAndReachesTheCatalogueOnlyAtSave) {
     EXPECT_EQ(level().field.types, "0 0 0 0 0 0 0 0 0 0 0 0");
 }
 
+TEST_F(EditorFieldTest, FillGivesEveryFreeCellAPieceAndKeepsTheBoardGoals) {
+    StartEditor();
+    level().requirements = {{"t_matchHoney", 1}};
+    editor_->EditorSetData(Itr(0, 0), -1, CellFlag::Blank);
+    editor_->EditorSetData(Itr(1, 1), -1, CellFlag::Brick);
+    editor_->FillField();
+    for (int itr = 0; itr < field().numCells(); ++itr) {
+        const bool free = itr != Itr(0, 0) && itr != Itr(1, 1);
+        EXPECT_EQ(field().GetType(itr) >= 0, free) << itr;
+        EXPECT_EQ(view().GetJewel(itr) != nullptr, free) << itr;
+    }
+    EXPECT_EQ(level().GetRequirementNeed("t_matchHoney"), 1);
+}
+
 }  // namespace

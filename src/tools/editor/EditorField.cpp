@@ -43,6 +43,7 @@ void EditorField::Describe(tartlet::Schema<EditorField>& schema) {
     schema.Operation("PlayGame", &EditorField::PlayGame);
     schema.Operation("ResizeField", &EditorField::ResizeField);
     schema.Operation("OnClearDown", &EditorField::OnClearDown);
+    schema.Operation("FillField", &EditorField::FillField);
     schema.Operation("OnClickNextLevel", &EditorField::OnClickNextLevel);
     schema.Operation("OnClickPrevLevel", &EditorField::OnClickPrevLevel);
     schema.Operation("OnClickPlusChapter", &EditorField::OnClickPlusChapter);
@@ -303,6 +304,23 @@ void EditorField::OnClearDown() {
         gf->ClearFieldCell(itr, false);
     }
     // TODO(steps panel): empty the step list; rebuild the cell backgrounds.
+}
+
+void EditorField::FillField() {
+    if (!gf) return;
+    // TODO(level settings): the form's values first, and the colour chances from them. The board's
+    // own goals (honey, syrup) are not touched here: they stay until the next Save counts them.
+    Match3::Field& model = *gf->field;
+    for (int itr = 0; itr < model.numCells(); ++itr) {
+        gf->RemoveJewel(itr);
+        const bool holdsNoPiece = model.IsBlankCell(itr) || model.IsBrickTileEditor(itr) ||
+                                  model.HasAny(itr, CellFlag::Stone | CellFlag::NotFill);
+        if (holdsNoPiece) continue;
+        gf->SetSafeRandomType(itr, false);
+        const int type = model.GetType(itr);
+        model.SetType(itr, -1);
+        gf->AddJewel(itr, type);
+    }
 }
 
 void EditorField::OnClickNextLevel() {

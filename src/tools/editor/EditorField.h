@@ -71,6 +71,8 @@ public:
     /// A size change; false (nothing changed) for a side outside 1 to kMaxSide.
     bool Resize(int rows, int cols);
     void OnClearDown();
+    /// Every piece removed, then every cell that can hold one gets a random colour of the level.
+    void FillField();
     void OnClickNextLevel();
     void OnClickPrevLevel();
     void OnClickPlusChapter();
