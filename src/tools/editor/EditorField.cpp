@@ -16,6 +16,7 @@
 #include "match3/model/Jewel.h"
 #include "match3/portals/TruePortalController.h"
 #include "match3/spawns/FactoryController.h"
+#include "tools/editor/UISettingLevelPanel.h"
 
 #include <fmt/format.h>
 
@@ -197,15 +198,23 @@ void EditorField::ResetField() {
     gf->LoadLevel();
     ShowLevelNumber();
     SelectedPortalId(0);
-    // TODO(level settings): fill the settings form; hand the steps and screens to their panels.
+    if (UISettingLevelPanel::inst) UISettingLevelPanel::inst->SetSettings();
+    // TODO(steps panel): hand the steps and screens to their panels.
 }
 
-void EditorField::Save() {
+bool EditorField::Save() {
     LevelManager* levels = LevelManager::inst.get();
     LevelManager::LevelData* level = levels ? levels->selectLevelData() : nullptr;
     if (!level || !gf) {
         ShowMessage("Nothing to save: no level is selected");
-        return;
+        return false;
+    }
+    if (UISettingLevelPanel* form = UISettingLevelPanel::inst.get()) {
+        std::string error;
+        if (!form->ApplySettings(error)) {
+            ShowMessage("Not saved: " + error);
+            return false;
+        }
     }
     const Match3::Field& model = *gf->field;
     level->index = levels->selectLevel();
@@ -236,8 +245,8 @@ void EditorField::Save() {
     level->field.bonuses = Join(bonuses);
     level->special.indexes = Join(special);
 
-    // TODO(level settings): the form's goals and rewards, the step and screen lists. Until the form
-    // replaces the goals, the board's own goals are taken out first, so that saves do not stack them.
+    // TODO(steps panel): the step and screen lists. The board's own goals are taken out first, so
+    // that saves without a form (or a form that keeps them) do not stack them.
     std::erase_if(level->requirements, [](const LevelManager::StatData& goal) {
         return goal.stat == kHoneyGoal || goal.stat == kSyrupGoal;
     });
@@ -255,11 +264,11 @@ void EditorField::Save() {
 
     levels->Save();
     ShowMessage(fmt::format("Level {} saved, version {}", level->index + 1, level->levelVer));
+    return true;
 }
 
 void EditorField::PlayGame() {
-    Save();
-    engine().LoadScene(kGameScene);
+    if (Save()) engine().LoadScene(kGameScene);
 }
 
 bool EditorField::Resize(int rows, int cols) {
@@ -308,8 +317,15 @@ void EditorField::OnClearDown() {
 
 void EditorField::FillField() {
     if (!gf) return;
-    // TODO(level settings): the form's values first, and the colour chances from them. The board's
-    // own goals (honey, syrup) are not touched here: they stay until the next Save counts them.
+    if (UISettingLevelPanel* form = UISettingLevelPanel::inst.get()) {
+        std::string error;
+        if (!form->ApplySettings(error)) {
+            ShowMessage("Not filled: " + error);
+            return;
+        }
+    }
+    // TODO(board view): the colour chances from the level (RefreshChanceByLevel). The board's own
+    // goals (honey, syrup) are not touched here: they stay until the next Save counts them.
     Match3::Field& model = *gf->field;
     for (int itr = 0; itr < model.numCells(); ++itr) {
         gf->RemoveJewel(itr);
@@ -321,6 +337,7 @@ void EditorField::FillField() {
         model.SetType(itr, -1);
         gf->AddJewel(itr, type);
     }
+    if (UISettingLevelPanel::inst) UISettingLevelPanel::inst->RefreshTickChance();
 }
 
 void EditorField::OnClickNextLevel() {

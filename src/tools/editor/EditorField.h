@@ -61,8 +61,9 @@ public:
 
     // ---- the level
     void ResetField();
-    /// The board into the selected level; then the catalogue is written.
-    void Save();
+    /// The form and the board into the selected level; then the catalogue is written. False (and
+    /// a message, the level untouched) when the form is refused.
+    bool Save();
     /// Save, then the level scene plays the selected level.
     void PlayGame();
     /// Takes the size inputs; refuses sizes that are not 1 to kMaxSide. The board shows empty at

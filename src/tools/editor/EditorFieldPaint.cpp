@@ -11,6 +11,7 @@
 #include "match3/spawns/FactoryController.h"
 #include "match3/spawns/SpecialController.h"
 #include "tools/editor/EditorField.h"
+#include "tools/editor/UISettingLevelPanel.h"
 
 namespace {
 
@@ -58,7 +59,7 @@ void EditorField::PaintCell(int itr) {
         if (gf->m3Logic && gf->GetJewel(itr)) gf->m3Logic->AddBonus(itr, kind);
     } else {
         EditorSetData(itr, selectJewelType, selectFlag);
-        // TODO(level settings): refresh the form's chance ticks.
+        if (UISettingLevelPanel::inst) UISettingLevelPanel::inst->RefreshTickChance();
     }
 }
 
