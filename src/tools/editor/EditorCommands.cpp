@@ -22,6 +22,7 @@ void EditorCommands::Describe(tartlet::Schema<EditorCommands>& schema) {
     schema.Operation("ResizeField", &EditorCommands::ResizeField);
     schema.Operation("OnClearDown", &EditorCommands::OnClearDown);
     schema.Operation("FillField", &EditorCommands::FillField);
+    schema.Operation("ResetSave", &EditorCommands::ResetSave);
     schema.Operation("OnClickNextLevel", &EditorCommands::OnClickNextLevel);
     schema.Operation("OnClickPrevLevel", &EditorCommands::OnClickPrevLevel);
     schema.Operation("OnClickPlusChapter", &EditorCommands::OnClickPlusChapter);
@@ -95,6 +96,10 @@ void EditorCommands::OnClearDown() {
 
 void EditorCommands::FillField() {
     if (EditorField::inst) EditorField::inst->FillField();
+}
+
+void EditorCommands::ResetSave() {
+    if (EditorField::inst) EditorField::inst->ResetSave();
 }
 
 void EditorCommands::OnClickNextLevel() {

@@ -26,6 +26,7 @@ public:
     void ResizeField();
     void OnClearDown();
     void FillField();
+    void ResetSave();
     void OnClickNextLevel();
     void OnClickPrevLevel();
     void OnClickPlusChapter();

@@ -3,6 +3,7 @@
 
 #include "board/GameField.h"
 #include "core/panels/UIMsgPanel.h"
+#include "core/save/GameSave.h"
 #include "engine/Log.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
@@ -45,6 +46,7 @@ void EditorField::Describe(tartlet::Schema<EditorField>& schema) {
     schema.Operation("ResizeField", &EditorField::ResizeField);
     schema.Operation("OnClearDown", &EditorField::OnClearDown);
     schema.Operation("FillField", &EditorField::FillField);
+    schema.Operation("ResetSave", &EditorField::ResetSave);
     schema.Operation("OnClickNextLevel", &EditorField::OnClickNextLevel);
     schema.Operation("OnClickPrevLevel", &EditorField::OnClickPrevLevel);
     schema.Operation("OnClickPlusChapter", &EditorField::OnClickPlusChapter);
@@ -338,6 +340,16 @@ void EditorField::FillField() {
         gf->AddJewel(itr, type);
     }
     if (UISettingLevelPanel::inst) UISettingLevelPanel::inst->RefreshTickChance();
+}
+
+void EditorField::ResetSave() {
+    if (!GameSave::inst) {
+        ShowMessage("No player save to clear");
+        return;
+    }
+    GameSave::inst->Clear();
+    GameSave::inst->Save();
+    ShowMessage("The player's save is cleared");
 }
 
 void EditorField::OnClickNextLevel() {
