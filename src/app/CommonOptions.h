@@ -17,4 +17,10 @@ inline void AddCommonOptions(CLI::App& cli, AppOptions& options) {
     cli.add_option("--seed", options.seed, "Seed of the random numbers (0: from the clock)");
 }
 
+/// The level editor's run: its scene first, and the developer tools shown (developer=true).
+inline void UseEditor(AppOptions& options) {
+    options.firstScene = "EditorScene";
+    options.assignments.insert(options.assignments.begin(), "developer=true");
+}
+
 }  // namespace tartlet

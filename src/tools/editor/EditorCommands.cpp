@@ -1,0 +1,119 @@
+// Passing the bars' and palette's calls to the editor.
+#include "tools/editor/EditorCommands.h"
+
+#include "tools/editor/EditorField.h"
+#include "tools/editor/UISettingLevelPanel.h"
+
+void EditorCommands::Describe(tartlet::Schema<EditorCommands>& schema) {
+    schema.Operation("OnSelectJewel", &EditorCommands::OnSelectJewel);
+    schema.Operation("OnSelectWind", &EditorCommands::OnSelectWind);
+    schema.Operation("OnSelectFlag", &EditorCommands::OnSelectFlag);
+    schema.Operation("OnSelectFlagAdditional", &EditorCommands::OnSelectFlagAdditional);
+    schema.Operation("OnSelectChapter", &EditorCommands::OnSelectChapter);
+    schema.Operation("OnDelSelect", &EditorCommands::OnDelSelect);
+    schema.Operation("OnSelectSpecial", &EditorCommands::OnSelectSpecial);
+    schema.Operation("OnSelectEnterPoint", &EditorCommands::OnSelectEnterPoint);
+    schema.Operation("OnSelectEnterPointDestroy", &EditorCommands::OnSelectEnterPointDestroy);
+    schema.Operation("OnSelectPortalId", &EditorCommands::OnSelectPortalId);
+    schema.Operation("IsDRAG", &EditorCommands::IsDRAG);
+    schema.Operation("ResetField", &EditorCommands::ResetField);
+    schema.Operation("Save", &EditorCommands::Save);
+    schema.Operation("PlayGame", &EditorCommands::PlayGame);
+    schema.Operation("ResizeField", &EditorCommands::ResizeField);
+    schema.Operation("OnClearDown", &EditorCommands::OnClearDown);
+    schema.Operation("FillField", &EditorCommands::FillField);
+    schema.Operation("ResetSave", &EditorCommands::ResetSave);
+    schema.Operation("OnClickNextLevel", &EditorCommands::OnClickNextLevel);
+    schema.Operation("OnClickPrevLevel", &EditorCommands::OnClickPrevLevel);
+    schema.Operation("OnClickPlusChapter", &EditorCommands::OnClickPlusChapter);
+    schema.Operation("ShowForm", &EditorCommands::ShowForm);
+}
+TARTLET_COMPONENT(EditorCommands)
+
+void EditorCommands::OnSelectJewel(int value) {
+    if (EditorField::inst) EditorField::inst->OnSelectJewel(value);
+}
+
+void EditorCommands::OnSelectWind(int value) {
+    if (EditorField::inst) EditorField::inst->OnSelectWind(value);
+}
+
+void EditorCommands::OnSelectFlag(int value) {
+    if (EditorField::inst) EditorField::inst->OnSelectFlag(value);
+}
+
+void EditorCommands::OnSelectFlagAdditional(int value) {
+    if (EditorField::inst) EditorField::inst->OnSelectFlagAdditional(value);
+}
+
+void EditorCommands::OnSelectChapter(int value) {
+    if (EditorField::inst) EditorField::inst->OnSelectChapter(value);
+}
+
+void EditorCommands::OnDelSelect() {
+    if (EditorField::inst) EditorField::inst->OnDelSelect();
+}
+
+void EditorCommands::OnSelectSpecial() {
+    if (EditorField::inst) EditorField::inst->OnSelectSpecial();
+}
+
+void EditorCommands::OnSelectEnterPoint() {
+    if (EditorField::inst) EditorField::inst->OnSelectEnterPoint();
+}
+
+void EditorCommands::OnSelectEnterPointDestroy() {
+    if (EditorField::inst) EditorField::inst->OnSelectEnterPointDestroy();
+}
+
+void EditorCommands::OnSelectPortalId() {
+    if (EditorField::inst) EditorField::inst->OnSelectPortalId();
+}
+
+void EditorCommands::IsDRAG() {
+    if (EditorField::inst) EditorField::inst->IsDRAG();
+}
+
+void EditorCommands::ResetField() {
+    if (EditorField::inst) EditorField::inst->ResetField();
+}
+
+void EditorCommands::Save() {
+    if (EditorField::inst) EditorField::inst->Save();
+}
+
+void EditorCommands::PlayGame() {
+    if (EditorField::inst) EditorField::inst->PlayGame();
+}
+
+void EditorCommands::ResizeField() {
+    if (EditorField::inst) EditorField::inst->ResizeField();
+}
+
+void EditorCommands::OnClearDown() {
+    if (EditorField::inst) EditorField::inst->OnClearDown();
+}
+
+void EditorCommands::FillField() {
+    if (EditorField::inst) EditorField::inst->FillField();
+}
+
+void EditorCommands::ResetSave() {
+    if (EditorField::inst) EditorField::inst->ResetSave();
+}
+
+void EditorCommands::OnClickNextLevel() {
+    if (EditorField::inst) EditorField::inst->OnClickNextLevel();
+}
+
+void EditorCommands::OnClickPrevLevel() {
+    if (EditorField::inst) EditorField::inst->OnClickPrevLevel();
+}
+
+void EditorCommands::OnClickPlusChapter() {
+    if (EditorField::inst) EditorField::inst->OnClickPlusChapter();
+}
+
+void EditorCommands::ShowForm() {
+    if (UISettingLevelPanel::inst) UISettingLevelPanel::inst->Show();
+}

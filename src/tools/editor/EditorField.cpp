@@ -1,0 +1,377 @@
+// The editor's palette, its level operations and the save into the catalogue.
+#include "tools/editor/EditorField.h"
+
+#include "board/GameField.h"
+#include "core/panels/UIMsgPanel.h"
+#include "core/save/GameSave.h"
+#include "engine/Log.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Object.h"
+#include "engine/data/Readers.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
+#include "match3/levels/LevelManager.h"
+#include "match3/logic/Match3Logic.h"
+#include "match3/model/Field.h"
+#include "match3/model/Jewel.h"
+#include "match3/portals/TruePortalController.h"
+#include "match3/spawns/FactoryController.h"
+#include "tools/editor/UISettingLevelPanel.h"
+
+#include <fmt/format.h>
+
+#include <charconv>
+
+tartlet::Ref<EditorField> EditorField::inst;
+
+void EditorField::Describe(tartlet::Schema<EditorField>& schema) {
+    schema.Field("numLevelLabel", &EditorField::numLevelLabel);
+    schema.Field("PortalIdField", &EditorField::PortalIdField);
+    schema.Field("rowsInput", &EditorField::rowsInput);
+    schema.Field("colsInput", &EditorField::colsInput);
+    schema.Operation("OnSelectJewel", &EditorField::OnSelectJewel);
+    schema.Operation("OnDelSelect", &EditorField::OnDelSelect);
+    schema.Operation("OnSelectWind", &EditorField::OnSelectWind);
+    schema.Operation("OnSelectFlag", &EditorField::OnSelectFlag);
+    schema.Operation("OnSelectFlagAdditional", &EditorField::OnSelectFlagAdditional);
+    schema.Operation("OnSelectSpecial", &EditorField::OnSelectSpecial);
+    schema.Operation("OnSelectEnterPoint", &EditorField::OnSelectEnterPoint);
+    schema.Operation("OnSelectEnterPointDestroy", &EditorField::OnSelectEnterPointDestroy);
+    schema.Operation("OnSelectPortalId", &EditorField::OnSelectPortalId);
+    schema.Operation("IsDRAG", &EditorField::IsDRAG);
+    schema.Operation("ResetField", &EditorField::ResetField);
+    schema.Operation("Save", &EditorField::Save);
+    schema.Operation("PlayGame", &EditorField::PlayGame);
+    schema.Operation("ResizeField", &EditorField::ResizeField);
+    schema.Operation("OnClearDown", &EditorField::OnClearDown);
+    schema.Operation("FillField", &EditorField::FillField);
+    schema.Operation("ResetSave", &EditorField::ResetSave);
+    schema.Operation("OnClickNextLevel", &EditorField::OnClickNextLevel);
+    schema.Operation("OnClickPrevLevel", &EditorField::OnClickPrevLevel);
+    schema.Operation("OnClickPlusChapter", &EditorField::OnClickPlusChapter);
+    schema.Operation("OnSelectChapter", &EditorField::OnSelectChapter);
+}
+TARTLET_COMPONENT(EditorField)
+
+namespace {
+
+constexpr std::string_view kHoneyGoal = "t_matchHoney";
+constexpr std::string_view kSyrupGoal = "t_matchSyrup";
+constexpr std::string_view kGameScene = "Game";
+
+/// A whole number, or nothing for any other text.
+std::optional<int> ReadWhole(std::string_view text) {
+    int value = 0;
+    auto [last, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || last != text.data() + text.size() || text.empty()) return std::nullopt;
+    return value;
+}
+
+void ShowMessage(const std::string& text) {
+    tartlet::Log::Info("EditorField - {}", text);
+    tartlet::UIMsgPanel::ShowMsg(text);
+}
+
+std::string Join(const std::vector<std::string>& parts) {
+    std::string joined;
+    for (const std::string& part : parts) {
+        if (!joined.empty()) joined += ' ';
+        joined += part;
+    }
+    return joined;
+}
+
+}  // namespace
+
+void EditorField::OnCreated() {
+    inst = this;
+    gf = object().GetComponent<GameField>();
+}
+
+void EditorField::OnStarted() {
+    if (!gf) gf = object().GetComponent<GameField>();
+    OnSelectJewel(0);
+    ResetField();
+    // TODO(app core): turn the window to landscape once the window can be turned; the camera of
+    // the editor scene fits the portrait window until then.
+}
+
+void EditorField::OnDestroyed() {
+    if (inst.get() == this) inst = {};
+}
+
+// ---- palette
+
+void EditorField::ClearModes() {
+    selectJewelType = -1;
+    selectFlag = CellFlag::None;
+    selectWindType = -1;
+    selectSpecial = false;
+    selectEnterPoint = false;
+    selectEnterPointDestroy = false;
+}
+
+void EditorField::OnSelectJewel(int jewelType) {
+    ClearModes();
+    selectJewelType = jewelType;
+}
+
+void EditorField::OnDelSelect() {
+    ClearModes();
+}
+
+void EditorField::OnSelectWind(int windType) {
+    ClearModes();
+    selectWindType = windType;
+}
+
+void EditorField::OnSelectFlag(int flag) {
+    ClearModes();
+    // Widened with its sign, as the buttons' 32-bit values were meant.
+    selectFlag = static_cast<CellFlag>(static_cast<std::int64_t>(flag));
+    tartlet::Log::Info("OnSelectFlag {}", Match3::CellFlagName(selectFlag));
+}
+
+void EditorField::OnSelectFlagAdditional(int offset) {
+    static constexpr CellFlag kHigher[] = {
+        CellFlag::TruePortalExit, CellFlag::Honey,   CellFlag::Jelly, CellFlag::Jelly2, CellFlag::Jelly3,
+        CellFlag::Toster,         CellFlag::Factory, CellFlag::Cats,  CellFlag::Cats2,  CellFlag::Cats3};
+    const CellFlag kept = selectFlag;
+    ClearModes();
+    selectFlag = offset >= 1 && offset <= static_cast<int>(std::size(kHigher)) ? kHigher[offset - 1] : kept;
+    tartlet::Log::Info("OnSelectFlag {}", Match3::CellFlagName(selectFlag));
+}
+
+void EditorField::OnSelectSpecial() {
+    ClearModes();
+    selectSpecial = true;
+}
+
+void EditorField::OnSelectEnterPoint() {
+    ClearModes();
+    selectEnterPoint = true;
+}
+
+void EditorField::OnSelectEnterPointDestroy() {
+    ClearModes();
+    selectEnterPointDestroy = true;
+}
+
+void EditorField::SelectedPortalId(int id) {
+    selectedPortalId = id;
+    if (PortalIdField) PortalIdField->text(std::to_string(id));
+}
+
+void EditorField::OnSelectPortalId() {
+    std::optional<int> id = PortalIdField ? ReadWhole(PortalIdField->text()) : std::nullopt;
+    if (id && *id >= 0) {
+        selectedPortalId = *id;
+    } else {
+        SelectedPortalId(0);
+    }
+}
+
+// ---- pointer
+
+void EditorField::OnPointerDown(tartlet::PointerData& pointer) {
+    if (isDrag) {
+        isDrag = false;
+        return;
+    }
+    const glm::vec3 local = pointer.worldPosition - object().position();
+    PaintAt({local.x, local.y});
+}
+
+// ---- the level
+
+void EditorField::ShowLevelNumber() {
+    if (numLevelLabel && LevelManager::inst) {
+        numLevelLabel->text(
+            fmt::format("{} / {}", LevelManager::inst->selectChapter(), LevelManager::inst->selectLevel() + 1));
+    }
+}
+
+void EditorField::ResetField() {
+    if (!gf) return;
+    gf->enabled(false);
+    if (TruePortalController::inst) TruePortalController::inst->Clear();
+    gf->ClearField();
+    gf->LoadLevel();
+    ShowLevelNumber();
+    SelectedPortalId(0);
+    if (UISettingLevelPanel::inst) UISettingLevelPanel::inst->SetSettings();
+    // TODO(steps panel): hand the steps and screens to their panels.
+}
+
+bool EditorField::Save() {
+    LevelManager* levels = LevelManager::inst.get();
+    LevelManager::LevelData* level = levels ? levels->selectLevelData() : nullptr;
+    if (!level || !gf) {
+        ShowMessage("Nothing to save: no level is selected");
+        return false;
+    }
+    if (UISettingLevelPanel* form = UISettingLevelPanel::inst.get()) {
+        std::string error;
+        if (!form->ApplySettings(error)) {
+            ShowMessage("Not saved: " + error);
+            return false;
+        }
+    }
+    const Match3::Field& model = *gf->field;
+    level->index = levels->selectLevel();
+    level->field.rows = model.rows();
+    level->field.cols = model.cols();
+    level->levelVer += 1;
+    level->levelVerDate = engine().clock().Now();
+
+    std::vector<std::string> types, flags, wind, enterPoints, bonuses, special;
+    int honey = 0;
+    int syrup = 0;
+    for (int itr = 0; itr < model.numCells(); ++itr) {
+        const Match3::Cell& cell = *model.GetCell(itr);
+        types.push_back(std::to_string(cell.type + 1));
+        flags.push_back(std::to_string(static_cast<std::int64_t>(cell.flag)));
+        wind.push_back(std::to_string(static_cast<int>(cell.windType)));
+        enterPoints.push_back(cell.isEnterPoint ? "True" : "False");
+        const Jewel* piece = gf->GetJewel(itr);
+        bonuses.push_back(std::to_string(piece ? static_cast<int>(piece->bonusType) : 0));
+        if (cell.Has(CellFlag::Honey)) ++honey;
+        if (cell.Has(CellFlag::Syrup)) ++syrup;
+        if (cell.type >= 0 && piece && piece->isSpecial) special.push_back(std::to_string(itr));
+    }
+    level->field.types = Join(types);
+    level->field.flags = Join(flags);
+    level->field.wind = Join(wind);
+    level->field.enterPoints = Join(enterPoints);
+    level->field.bonuses = Join(bonuses);
+    level->special.indexes = Join(special);
+
+    // TODO(steps panel): the step and screen lists. The board's own goals are taken out first, so
+    // that saves without a form (or a form that keeps them) do not stack them.
+    std::erase_if(level->requirements, [](const LevelManager::StatData& goal) {
+        return goal.stat == kHoneyGoal || goal.stat == kSyrupGoal;
+    });
+
+    level->enters.clear();
+    level->exits.clear();
+    if (TruePortalController* portals = TruePortalController::inst.get()) {
+        for (auto [itr, id] : portals->EnterItrToId) level->enters.push_back({itr, id});
+        for (auto [itr, id] : portals->ExitItrToId) level->exits.push_back({itr, id});
+    }
+    if (FactoryController* factories = FactoryController::inst.get()) level->factories = factories->allFactories;
+
+    if (honey > 0) level->requirements.push_back({std::string(kHoneyGoal), honey});
+    if (syrup > 0 && level->isShowChocolate) level->requirements.push_back({std::string(kSyrupGoal), syrup});
+
+    levels->Save();
+    ShowMessage(fmt::format("Level {} saved, version {}", level->index + 1, level->levelVer));
+    return true;
+}
+
+void EditorField::PlayGame() {
+    if (Save()) engine().LoadScene(kGameScene);
+}
+
+bool EditorField::Resize(int rows, int cols) {
+    LevelManager::LevelData* level = LevelManager::inst ? LevelManager::inst->selectLevelData() : nullptr;
+    if (!level || !gf || rows < 1 || cols < 1 || rows > kMaxSide || cols > kMaxSide) {
+        ShowMessage(fmt::format("The board cannot be {} x {}: each side is 1 to {}", rows, cols, kMaxSide));
+        return false;
+    }
+    // The catalogue keeps the old size and lists until Save writes both together: the board is
+    // built from an empty copy of the level.
+    const LevelManager::FieldData kept = level->field;
+    level->field = LevelManager::FieldData{};
+    level->field.rows = rows;
+    level->field.cols = cols;
+    gf->enabled(false);
+    if (TruePortalController::inst) TruePortalController::inst->Clear();
+    gf->ClearField();
+    gf->LoadLevel();
+    level->field = kept;
+    OnClearDown();
+    return true;
+}
+
+void EditorField::ResizeField() {
+    std::optional<int> cols = colsInput ? ReadWhole(colsInput->text()) : std::nullopt;
+    if (!cols) {
+        ShowMessage("The columns are no whole number");
+        return;
+    }
+    std::optional<int> rows = rowsInput ? ReadWhole(rowsInput->text()) : std::nullopt;
+    if (!rows) {
+        ShowMessage("The rows are no whole number");
+        return;
+    }
+    Resize(*rows, *cols);
+}
+
+void EditorField::OnClearDown() {
+    if (!gf) return;
+    for (int itr = 0; itr < gf->field->numCells(); ++itr) {
+        ForgetLinked(itr);
+        gf->ClearFieldCell(itr, false);
+    }
+    // TODO(steps panel): empty the step list; rebuild the cell backgrounds.
+}
+
+void EditorField::FillField() {
+    if (!gf) return;
+    if (UISettingLevelPanel* form = UISettingLevelPanel::inst.get()) {
+        std::string error;
+        if (!form->ApplySettings(error)) {
+            ShowMessage("Not filled: " + error);
+            return;
+        }
+    }
+    // TODO(board view): the colour chances from the level (RefreshChanceByLevel). The board's own
+    // goals (honey, syrup) are not touched here: they stay until the next Save counts them.
+    Match3::Field& model = *gf->field;
+    for (int itr = 0; itr < model.numCells(); ++itr) {
+        gf->RemoveJewel(itr);
+        const bool holdsNoPiece = model.IsBlankCell(itr) || model.IsBrickTileEditor(itr) ||
+                                  model.HasAny(itr, CellFlag::Stone | CellFlag::NotFill);
+        if (holdsNoPiece) continue;
+        gf->SetSafeRandomType(itr, false);
+        const int type = model.GetType(itr);
+        model.SetType(itr, -1);
+        gf->AddJewel(itr, type);
+    }
+    if (UISettingLevelPanel::inst) UISettingLevelPanel::inst->RefreshTickChance();
+}
+
+void EditorField::ResetSave() {
+    if (!GameSave::inst) {
+        ShowMessage("No player save to clear");
+        return;
+    }
+    GameSave::inst->Clear();
+    GameSave::inst->Save();
+    ShowMessage("The player's save is cleared");
+}
+
+void EditorField::OnClickNextLevel() {
+    if (!LevelManager::inst) return;
+    LevelManager::inst->selectLevel(LevelManager::inst->selectLevel() + 1);
+    ResetField();
+}
+
+void EditorField::OnClickPrevLevel() {
+    if (!LevelManager::inst) return;
+    LevelManager::inst->selectLevel(LevelManager::inst->selectLevel() - 1);
+    ResetField();
+}
+
+void EditorField::OnClickPlusChapter() {
+    if (!LevelManager::inst) return;
+    LevelManager::inst->AddChapter();
+    ResetField();
+}
+
+void EditorField::OnSelectChapter(int value) {
+    if (!LevelManager::inst) return;
+    LevelManager::inst->selectChapter(value);
+    ResetField();
+}
