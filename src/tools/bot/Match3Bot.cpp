@@ -339,7 +339,8 @@ void Match3Bot::ApplyStep(const Step& step) {
         // TODO(board view tap): the board view's tap on a piece; until it exists the rules engine's
         // own firing of a tapped bonus piece stands in for it.
         if (Jewel* piece = gf->GetJewel(step.itrFirst)) piece->ActiveBomb();
-        logic->CheckBonus(field.ItrToIndex(step.itrFirst));
+        // A fired tap is a move, as the player's tap is.
+        if (logic->CheckBonus(field.ItrToIndex(step.itrFirst))) logic->PlayerStep();
         return;
     }
     logic->SelectJewel(field.ItrToIndex(step.itrFirst));
