@@ -40,6 +40,8 @@ namespace {
 
 constexpr float kStep = 1.0f / 60;
 constexpr int kFramesPerGame = 60 * 60 * 30;  // 30 minutes of game time: a game that long hangs
+constexpr float kErrorSeconds = 10;
+constexpr float kFastSpeed = 100;  // the time scale of a fast test run in the game
 constexpr std::uint64_t kLevelSeedFactor = 1000003;
 constexpr int kExitError = 1;
 constexpr int kExitCatalogue = 2;
@@ -106,7 +108,12 @@ bool PlayLevels(const Options& options, const std::string& catalogueText, const 
         LevelManager::inst->selectLevel(wantedLevel - 1);
         engine.random().Seed(wantedSeed);
         if (tartlet::Object* board = scene.Find("GameField")) {
-            board->AddComponent<Match3::Match3Bot>()->enabled(true);
+            auto* bot = board->AddComponent<Match3::Match3Bot>();
+            // The game's watchdog waits 10 s of real time at the fast speed; at our step that is
+            // this much game time. A long chain of line pieces is no hang.
+            bot->_errorDelay = kErrorSeconds * kFastSpeed;
+            bot->_nextStepsUpdateAt = engine.time().unscaledTime + bot->_errorDelay;
+            bot->enabled(true);
         }
     });
     bool clean = true;
@@ -129,9 +136,10 @@ bool PlayLevels(const Options& options, const std::string& catalogueText, const 
             const bool fault = tartlet::Log::FaultCount() != faults;
             if (!runner.report || fault || runner.report->result == Match3::BotMatchResult::Error) {
                 clean = false;
-                std::fprintf(stderr, "\ntartlet-bot: Error on level %d, seed %llu (%s)\n", level,
-                             static_cast<unsigned long long>(wantedSeed),
-                             fault ? "engine fault" : (runner.report ? "no move for 10 s" : "game never ended"));
+                std::fprintf(
+                    stderr, "\ntartlet-bot: Error on level %d, seed %llu (%s)\n", level,
+                    static_cast<unsigned long long>(wantedSeed),
+                    fault ? "engine fault" : (runner.report ? "no move for 1000 s of game time" : "game never ended"));
                 row.Add(Match3::BotMatchResult::Error, -1, -1);
             } else {
                 row.Add(runner.report->result, runner.report->score, runner.report->movesLeft);
