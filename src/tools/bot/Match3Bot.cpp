@@ -45,6 +45,12 @@ bool Has(const Requirement& req, std::string_view part) {
     return req.statName.find(part) != std::string::npos;
 }
 
+/// The bonus kinds that a tap fires and the bot taps.
+bool FiresByTap(BonusType kind) {
+    return kind == BonusType::HLine || kind == BonusType::VLine || kind == BonusType::Super ||
+           kind == BonusType::Airplane || kind == BonusType::FirstBomb;
+}
+
 bool IsCookie(int type) {
     return type == kCookie1 || type == kCookie2;
 }
@@ -188,18 +194,18 @@ void Match3Bot::CollectStepsByMatchResults() {
 }
 
 void Match3Bot::CollectStepsByBonus() {
-    // TODO(bonus candidates): the double-bonus and Super taps of the full bonus candidate list; for
-    // now every piece whose kind fires by a tap is a candidate of the area it hits.
+    // TODO(bonus swaps): the swap candidates of a bonus piece with each neighbour and their hit
+    // sets; for now only the tap candidates are listed.
     const Field& field = *gf->field;
-    for (int itr = 0; itr < field.numCells(); ++itr) {
+    for (int itr : logic->GetAllBonusJewel()) {
         const Jewel* piece = gf->GetJewel(itr);
-        if (!piece || !piece->isBonus() || piece->isActiveBomb) continue;
-        const std::vector<int> area = logic->GetCellsByBomb(field.ItrToIndex(itr), piece->bonusType);
-        if (area.empty()) continue;
+        if (!piece || !field.CanUseCell(itr) || !FiresByTap(piece->bonusType)) continue;
         Step step;
         step.bonusType = piece->bonusType;
         step.itrFirst = itr;
+        const std::vector<int> area = logic->GetCellsByBomb(field.ItrToIndex(itr), piece->bonusType);
         step.itrMatch.insert(area.begin(), area.end());
+        step.itrMatch.insert(itr);
         step.indexes = step.itrMatch;
         steps.push_back(std::move(step));
     }

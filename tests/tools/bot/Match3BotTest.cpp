@@ -86,6 +86,30 @@ TEST_F(Match3BotTest, ScoresSizeLowRowsAndBlocksAsWeighted) {
     for (const Case& c : cases) EXPECT_EQ(Score(c.cells, c.matched), c.expected) << c.what;
 }
 
+TEST_F(Match3BotTest, ListsBonusTapsFirstAndKeepsTheFirstOfEqualScores) {
+    MakeLevel({{"t_steps", 20}});
+    StartLevel();
+    LoadBoard(
+        "r g b y p r g b\n"
+        "g b y V r g b y\n"
+        "b y p r g b y p\n"
+        "y p r g b y p r\n"
+        "p r g b y p r g\n");
+    bot_->StepBot();
+    ASSERT_FALSE(bot_->steps.empty());
+    const Match3Bot::Step& tap = bot_->steps.front();
+    EXPECT_EQ(tap.bonusType, Match3::BonusType::VLine);
+    EXPECT_EQ(tap.itrFirst, Itr(3, 1));
+    EXPECT_EQ(tap.itrSecond, -1);
+    EXPECT_TRUE(tap.itrMatch.count(Itr(3, 1))) << "the tapped piece is among the cells it clears";
+    const int chosen = bot_->lastChosen();
+    ASSERT_GE(chosen, 0);
+    for (int k = 0; k < static_cast<int>(bot_->steps.size()); ++k) {
+        if (k < chosen) EXPECT_LT(bot_->steps[k].benefit, bot_->steps[chosen].benefit) << "candidate " << k;
+        if (k > chosen) EXPECT_LE(bot_->steps[k].benefit, bot_->steps[chosen].benefit) << "candidate " << k;
+    }
+}
+
 TEST_F(Match3BotTest, GoalTestsReadTheStatisticName) {
     MakeLevel({{"t_steps", 20}});
     StartLevel();
