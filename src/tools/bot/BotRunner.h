@@ -1,0 +1,24 @@
+#pragma once
+// The bot's link to whoever runs a test of levels: the in-game toolbar or the tartlet-bot program.
+// The runner installs itself as `inst`; the bot (Match3Bot) asks it whether a run is going on and
+// whether reports are wanted, and reports each game's outcome. With no runner the bot only counts.
+
+namespace Match3 {
+
+/// The outcome of one bot game.
+enum class BotMatchResult { Win, Fail, Error };
+
+class BotRunner {
+public:
+    /// The runner of the current test run; none outside a run.
+    static inline BotRunner* inst = nullptr;
+
+    virtual ~BotRunner() = default;
+    virtual bool IsRunning() const = 0;
+    /// Reports are wanted (the run plays at its fast speed).
+    virtual bool ShouldReport() const = 0;
+    /// A game ended: a win with its score and moves left, else -1 and -1.
+    virtual void ReportProgress(BotMatchResult result, int score, int movesLeft) = 0;
+};
+
+}  // namespace Match3
