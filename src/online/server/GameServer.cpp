@@ -136,7 +136,10 @@ void GameServer::OnFrame() {
         GetPlayersInfo(getCacheUserIds);
         getCacheUserIds.clear();
     }
-    // TODO: the batched group fetch (getCacheGroupIds), with the clan part.
+    if (!getCacheGroupIds.empty()) {
+        GetSelfGroupsByIds(getCacheGroupIds);
+        getCacheGroupIds.clear();
+    }
 }
 
 void GameServer::RunQueue() {

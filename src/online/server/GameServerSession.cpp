@@ -147,7 +147,7 @@ void GameServer::SessionHandler(const RealtimeSession& newSession) {
         // TODO: UIUpdatePanel::Init on the map's update-notice panel, with the map screens.
         if (Exp::PlayerData::GetInt("currentLevel") + 1 > kCrownFromLevel) GetCorons();
         ListNotification();
-        // TODO: GetMyGroup, with the clan part.
+        GetMyGroup();
         StartRoutine(CountryThenWatchdog());
     });
 }
