@@ -16,6 +16,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "online/Analitics.h"
+#include "online/TournamentRewards.h"
 #include "protocol/Records.h"
 
 #include <cstdint>
@@ -158,6 +159,32 @@ public:
     void SetHelp(const std::string& messageId);
     void GetHepls(const std::vector<std::string>& ownerIds,
                   std::function<void(const std::vector<protocol::ScoreRecord>&)> callback);
+
+    // Boards and the star tournament.
+    using RecordsCallback = std::function<void(const std::vector<protocol::ScoreRecord>&)>;
+    /// The player board (limit 50); flag 1 filters by `countryCode`.
+    void PlayerListByScore(RecordsCallback callback, int filter = 0);
+    /// The group board (limit 50); flag 1 filters by `countryCode`.
+    void ListByScore(RecordsCallback callback, int filter = 0);
+    /// The sum of one page of a board's scores, as decimal text ("0" for none).
+    void LeaderboardSumm(const std::string& board, TextCallback callback);
+    /// The owner's score on a board, as text; no call when the owner is not on the page.
+    void CurretUserLeaderboard(const std::string& board, const std::string& ownerId, TextCallback callback);
+    void GetTournamentStatus(std::function<void()> callback = {});
+    void CheckStatus();
+    /// One tick of the tournament clock, by name every second.
+    void AddTournamentTimestamp();
+    void StarTournamentListByScore(RecordsCallback callback = {});
+    void SetTournamentStars(int stars);
+    /// Claims the finished tournament's reward for `place` (from 0); pays places 0-9 on "1".
+    void RewardTournamentStars(int place, const TournamentRewards& rewards, std::function<void()> action);
+    /// Applies a status reply (also for the tests); "" and "{}" change nothing.
+    bool ApplyTournamentStatus(const std::string& reply);
+    /// Applies a claim reply (also for the tests).
+    void ApplyTournamentReward(const std::string& reply, int place, const TournamentRewards& rewards,
+                               const std::function<void()>& action);
+    /// The last status reply with content, as JSON text ("" before).
+    std::string jsonTournamentStatusResult;
 
     void GetCorons();
     void GetDaylyReward(TextCallback callback = {});

@@ -32,6 +32,7 @@ void GameServer::Describe(Schema<GameServer>& schema) {
     schema.Operation("ConnectControl", &GameServer::ConnectControl);
     schema.Operation("AddSecond", &GameServer::AddSecond);
     schema.Operation("TimeControll", &GameServer::TimeControll);
+    schema.Operation("AddTournamentTimestamp", &GameServer::AddTournamentTimestamp);
 }
 TARTLET_COMPONENT(GameServer)
 
