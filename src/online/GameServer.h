@@ -16,6 +16,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "online/Analitics.h"
+#include "online/TournamentRewards.h"
 #include "protocol/Records.h"
 
 #include <cstdint>
@@ -121,6 +122,70 @@ public:
     void LederboartListByUsers(const std::vector<std::string>& ownerIds, const std::string& board,
                                std::function<void(const std::vector<protocol::ScoreRecord>&)> callback);
 
+    // Clans: the own group, the open list, the group form calls, membership and the summary cache.
+    using GroupsCallback = std::function<void(const std::vector<protocol::Group>&)>;
+    using MyGroupCallback = std::function<void(const std::optional<protocol::UserGroup>&)>;
+    using DoneCallback = std::function<void(bool)>;
+    void GetFreeGroup(GroupsCallback callback);
+    /// Refreshes `myGroup` from the own-groups list. The old value stays readable until the reply
+    /// (open screens read it across reconnects); an empty list clears it.
+    void GetMyGroup(MyGroupCallback callback = {});
+    /// One create request at a time: a second call while one is open is ignored (no callback).
+    void SendNewGroup(const std::string& name, const std::string& icon, const std::string& description, bool isPrivate,
+                      int minLevel, DoneCallback callback);
+    /// Edits the own group; without one it calls back false.
+    void SendEditGroup(const std::string& name, const std::string& icon, const std::string& description, bool isPrivate,
+                       int minLevel, DoneCallback callback);
+    void FindGroup(const std::string& text, TextCallback callback);
+    void GetSelfGroupsByIds(const std::vector<std::string>& ids, TextCallback callback = {});
+    void GetGroupIDsWitchUserIds(const std::vector<std::string>& userIds, TextCallback callback);
+    void JoinToGroup(const std::string& groupId, DoneCallback callback = {});
+    void LeaveGroup(const std::string& groupId, DoneCallback callback);
+    void KickFromGroup(const std::string& groupId, const std::string& userId, DoneCallback callback);
+    /// Members of the own group; without one nothing is asked and nothing calls back.
+    void ListGroupMembers(std::function<void(const std::vector<protocol::GroupMember>&)> callback = {});
+    /// Calls back once the group's summary is cached; runs on `inst`, without a time-out.
+    Routine GetGropuFromCache(std::string id, std::function<void(const MyGroupSelf&)> callback);
+    /// The group form as sent; "id" first when editing.
+    std::string GroupPayload(const std::string* id, const std::string& name, const std::string& icon,
+                             const std::string& description, int minLevel) const;
+    bool creatingGroup() const { return groupCreateOpen; }
+
+    // Group chat and life-help requests.
+    void EnterGroupChat(std::function<void()> callback);
+    void SendToChat(const std::string& text);
+    void SendToChatHelp();
+    void GetHistoryMassage();
+    void SetHelp(const std::string& messageId);
+    void GetHepls(const std::vector<std::string>& ownerIds,
+                  std::function<void(const std::vector<protocol::ScoreRecord>&)> callback);
+
+    // Boards and the star tournament.
+    using RecordsCallback = std::function<void(const std::vector<protocol::ScoreRecord>&)>;
+    /// The player board (limit 50); flag 1 filters by `countryCode`.
+    void PlayerListByScore(RecordsCallback callback, int filter = 0);
+    /// The group board (limit 50); flag 1 filters by `countryCode`.
+    void ListByScore(RecordsCallback callback, int filter = 0);
+    /// The sum of one page of a board's scores, as decimal text ("0" for none).
+    void LeaderboardSumm(const std::string& board, TextCallback callback);
+    /// The owner's score on a board, as text; no call when the owner is not on the page.
+    void CurretUserLeaderboard(const std::string& board, const std::string& ownerId, TextCallback callback);
+    void GetTournamentStatus(std::function<void()> callback = {});
+    void CheckStatus();
+    /// One tick of the tournament clock, by name every second.
+    void AddTournamentTimestamp();
+    void StarTournamentListByScore(RecordsCallback callback = {});
+    void SetTournamentStars(int stars);
+    /// Claims the finished tournament's reward for `place` (from 0); pays places 0-9 on "1".
+    void RewardTournamentStars(int place, const TournamentRewards& rewards, std::function<void()> action);
+    /// Applies a status reply (also for the tests); "" and "{}" change nothing.
+    bool ApplyTournamentStatus(const std::string& reply);
+    /// Applies a claim reply (also for the tests).
+    void ApplyTournamentReward(const std::string& reply, int place, const TournamentRewards& rewards,
+                               const std::function<void()>& action);
+    /// The last status reply with content, as JSON text ("" before).
+    std::string jsonTournamentStatusResult;
+
     void GetCorons();
     void GetDaylyReward(TextCallback callback = {});
     void ApplyDaylyReward(int cell, TextCallback callback = {});
@@ -147,7 +212,7 @@ public:
     std::string userName;
     std::int64_t clientTime = 0;  // ms, the watchdog's own count
     std::int64_t serverTime = 0;  // ms, the server clock at the last tick
-    std::optional<MyGroupSelf> myGroup;
+    std::optional<protocol::UserGroup> myGroup;
     std::string groupTopicId;
     std::string version = "*";
     std::vector<std::string> getCacheUserIds;
@@ -178,6 +243,7 @@ private:
     Routine CountryThenWatchdog();
     Routine RecordLife(ServerNotice notice);
     static bool GiftRecorded(const std::string& noticeId);
+    void FillGroupCache(const std::string& reply);
     void OnFirstScene(Scene& scene);
     void OnSceneLoaded(Scene& scene);
     void OnDisconnected(const std::string& reason);
@@ -200,6 +266,7 @@ private:
     std::uint64_t lastWriteId = 0;
     /// Gift notices taken in this run: pushed and listed copies of one notice pay once.
     std::set<std::string> takenGifts;
+    bool groupCreateOpen = false;
 };
 
 }  // namespace tartlet

@@ -35,6 +35,7 @@ void GameServer::Describe(Schema<GameServer>& schema) {
     schema.Operation("ConnectControl", &GameServer::ConnectControl);
     schema.Operation("AddSecond", &GameServer::AddSecond);
     schema.Operation("TimeControll", &GameServer::TimeControll);
+    schema.Operation("AddTournamentTimestamp", &GameServer::AddTournamentTimestamp);
 }
 TARTLET_COMPONENT(GameServer)
 
@@ -142,7 +143,10 @@ void GameServer::OnFrame() {
         GetPlayersInfo(getCacheUserIds);
         getCacheUserIds.clear();
     }
-    // TODO: the batched group fetch (getCacheGroupIds), with the clan part.
+    if (!getCacheGroupIds.empty()) {
+        GetSelfGroupsByIds(getCacheGroupIds);
+        getCacheGroupIds.clear();
+    }
 }
 
 void GameServer::RunQueue() {

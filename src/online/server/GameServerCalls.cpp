@@ -122,8 +122,11 @@ void GameServer::GetIdsWitchSocialIds(const std::vector<std::string>& socialIds,
 void GameServer::LederboartListByUsers(const std::vector<std::string>& ownerIds, const std::string& board,
                                        std::function<void(const std::vector<protocol::ScoreRecord>&)> callback) {
     if (!client) return;
+    constexpr int kOwnersLimit = 50;
+    Log::Info("LederboartListByUsers");
     protocol::BoardQuery query;
     query.board = board;
+    query.limit = kOwnersLimit;
     query.filterOwners = true;
     query.owners = ownerIds;
     client->ListBoard(
@@ -131,7 +134,10 @@ void GameServer::LederboartListByUsers(const std::vector<std::string>& ownerIds,
         [callback](const std::vector<protocol::ScoreRecord>& records) {
             if (callback) callback(records);
         },
-        &GameServer::LogError);
+        [](const protocol::Error& error) {
+            Log::Warning("LederboartListByUsers Error: code '{}' with '{}'.", protocol::ErrorCodeName(error.code),
+                         error.message);
+        });
 }
 
 void GameServer::GetCorons() {

@@ -152,7 +152,7 @@ void GameServer::SessionHandler(const RealtimeSession& newSession) {
         }
         if (Exp::PlayerData::GetInt("currentLevel") + 1 > kCrownFromLevel) GetCorons();
         ListNotification();
-        // TODO: GetMyGroup, with the clan part.
+        GetMyGroup();
         StartRoutine(CountryThenWatchdog());
     });
 }
