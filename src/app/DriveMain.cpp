@@ -27,7 +27,9 @@
 //   screenshot FILE             the last frame as a PNG, in the output folder
 //   log debug|info|warning|error|off    echo the app's log
 //   server start|stop           a private game server, its clock the game's; the app is pointed at it
-//   swap C,R C,R   player N     brought by the board, and still to come
+//   swap C,R C,R                brought by the board
+//   player N                    the following lines go to player N: 2 and up are further games in
+//                               child processes, in step with this one (start the server first)
 //
 // Conditions: exists T, visible T, shows "Text", text NAME "Value", pref KEY VALUE|none,
 // scene NAME, not CONDITION; modules add more (app/drive/Registry.h).
@@ -38,6 +40,7 @@
 #include "app/CommonOptions.h"
 #include "app/drive/Driver.h"
 #include "app/drive/Monkey.h"
+#include "app/drive/PlayerPeer.h"
 #include "app/drive/Registry.h"
 
 #include <CLI/CLI.hpp>
@@ -75,8 +78,21 @@ int main(int argc, char** argv) {
     cli.add_flag("--watch", options.watch, "Show the run in a window at real speed (needs a display)");
     cli.add_option("--monkey", monkey, "Random actions to make (after the script, if any)")
         ->check(CLI::NonNegativeNumber);
+    int player = -1;
+    cli.add_option("--player", player, "Run as a further player, fed by the first (internal: the reply pipe)")
+        ->group("");
     cli.footer(Vocabulary());
     CLI11_PARSE(cli, argc, argv);
+    if (player >= 0) {
+        if (!options.watch) setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+        try {
+            return tartlet::drive::RunAsPlayer(options, player);
+        } catch (const tartlet::drive::DriveError& error) {
+            std::cerr << "tartlet-drive (player): " << error.what() << "\n";
+            return 1;
+        }
+    }
     if (script.empty() && monkey == 0) {
         std::cerr << "tartlet-drive: give a SCRIPT or --monkey N (see --help)\n";
         return 2;

@@ -68,7 +68,7 @@ fails "is off screen" tap Far
         {"expect visible", "usage: visible NAME|\"Label\""},
         {"jump Score", "test.drive:1: unknown command 'jump'"},
         {"swap 1,1 1,2", "no board in this scene"},
-        {"player 2", "'player' is not available yet"},
+        {"player 0", "usage: player N"},
         {"fails wait 0.1", "test.drive:1: wait 0.1 was expected to fail, and did not"},
         {"fails \"covered\" tap Far", "tap Far failed otherwise than expected: Stage/Far is off screen at 2270,480"},
     };
@@ -97,6 +97,23 @@ TEST_F(Scripts, WaitUntilStepsGameTimeWithItsPeers) {
     EXPECT_FALSE(Run("wait 1\nwait until not visible Late timeout 0.5\n"));
     EXPECT_TRUE(Holds(errors_.str(), "test.drive:2: not visible Late did not come within 0.5 s: Late"))
         << errors_.str();
+}
+
+TEST_F(Scripts, RoutedLinesGoToAnotherPlayerUntilPlayerOne) {
+    std::vector<std::string> routed;
+    driver_->RouteLines([&](const ScriptLine& line) {
+        routed.push_back(line.source);
+        if (line.command() == "expect") throw DriveError("player 2: expected it");
+    });
+    const double start = driver_->elapsed();
+    EXPECT_FALSE(Run("wait 5\ntap \"Play\"\nexpect scene Nowhere\n"));
+    EXPECT_TRUE(Holds(errors_.str(), "test.drive:3: player 2: expected it")) << errors_.str();
+    EXPECT_EQ(routed, (std::vector<std::string>{"wait 5", "tap \"Play\"", "expect scene Nowhere"}));
+    EXPECT_EQ(driver_->elapsed(), start);  // none of them ran here
+
+    ASSERT_TRUE(Run("player 1\nwait 0.5\n")) << errors_.str();
+    EXPECT_NEAR(driver_->elapsed() - start, 0.5, 1e-4);
+    EXPECT_EQ(routed.size(), 3u);
 }
 
 TEST_F(Scripts, AnEngineFaultFailsTheLineAtOnce) {

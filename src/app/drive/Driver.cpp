@@ -47,6 +47,7 @@ Driver::Driver(DriveOptions options)
 }
 
 Driver::~Driver() {
+    route_ = {};
     peers_.clear();
     app_.reset();
     Log::SetObserver({});
@@ -233,6 +234,10 @@ void Driver::RemovePeer(std::string_view name) {
 // ---- scripts and failures
 
 void Driver::RunLine(const ScriptLine& line) {
+    if (route_ && !line.tokens.front().Is("player")) {
+        route_(line);
+        return;
+    }
     const Command* command = Registry::FindCommand(line.command());
     if (!command) throw DriveError(fmt::format("unknown command '{}' (see --help)", line.command()));
     command->run(*this, line);

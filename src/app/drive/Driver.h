@@ -107,6 +107,9 @@ public:
     void AddPeer(std::unique_ptr<DrivePeer> peer);
     DrivePeer* FindPeer(std::string_view name) const;
     void RemovePeer(std::string_view name);
+    /// Where the following script lines go instead of this app (another player's game), `player`
+    /// itself excepted; none: this app.
+    void RouteLines(std::function<void(const ScriptLine&)> to) { route_ = std::move(to); }
 
     // ---- scripts and failures
     /// Runs the script's lines in order. At the first failure it prints "SCRIPT:LINE: what", saves
@@ -144,6 +147,7 @@ private:
     std::optional<DateTime> clockAt_;                  // kept across restarts
     InputFrame input_;
     std::vector<std::unique_ptr<DrivePeer>> peers_;
+    std::function<void(const ScriptLine&)> route_;
     double elapsed_ = 0;
     int faultsBefore_ = 0;
     bool failed_ = false;

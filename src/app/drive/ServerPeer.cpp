@@ -3,6 +3,8 @@
 #include "app/App.h"
 #include "app/drive/Registry.h"
 #include "engine/core/Engine.h"
+#include "online/GameServer.h"
+#include "platform/realtime/RealtimeClient.h"
 #include "server/Server.h"
 #include "server/ServerClock.h"
 #include "server/ServerLog.h"
@@ -10,7 +12,9 @@
 
 #include <fmt/format.h>
 
+#include <chrono>
 #include <cmath>
+#include <thread>
 
 namespace tartlet::drive {
 namespace fs = std::filesystem;
@@ -60,9 +64,30 @@ void ServerPeer::FollowAppClock() {
     server_->Clock().Freeze(static_cast<std::int64_t>(std::llround(seconds * 1000)));
 }
 
+void WaitForServerAnswers() {
+    const RealtimeClient* client = GameServer::inst ? GameServer::inst->realtime() : nullptr;
+    if (!client) return;
+    // Once a wait ran out (a request the server holds, a socket that will not open), the next steps
+    // do not wait again until the client owed nothing: a script would crawl at kAnswerWait a step.
+    static bool gaveUp = false;
+    if (client->Owed() == 0) {
+        gaveUp = false;
+        return;
+    }
+    if (gaveUp) return;
+    const auto until = std::chrono::steady_clock::now() + kAnswerWait;
+    while (client->Owed() > 0) {
+        if (std::chrono::steady_clock::now() >= until) {
+            gaveUp = true;
+            return;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+
 void ServerPeer::BeforeStep() {
-    // TODO: wait (bounded) until the game's server client has every answer it is owed, so that a
-    // reply always lands in the next step; that needs the game's client to tell its requests in flight.
+    // A stopped server answers nothing: the client's own time-outs end those requests.
+    if (server_) WaitForServerAnswers();
 }
 
 void ServerPeer::AfterStep(float) {

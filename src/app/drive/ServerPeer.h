@@ -4,10 +4,12 @@
 // agree on the time however fast the driver steps. `server start` makes it and points the app at
 // it (restarting the app if one runs, since the app reads its settings once); `server stop` takes
 // it away, as a player's connection would lose it; the next `server start` brings it back on the
-// same port with the same state.
+// same port with the same state. Before each step the driver waits until the game's realtime
+// client has every answer it is owed, so scripts against the live server are deterministic.
 
 #include "app/drive/Driver.h"
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -17,6 +19,14 @@ class Server;
 }
 
 namespace tartlet::drive {
+
+/// How long one step waits, in real time, for the game's realtime client to have every answer it is
+/// owed (so that a reply lands in the next step whatever the machine's load); a request past it
+/// is answered in a later step, as in the game.
+inline constexpr std::chrono::milliseconds kAnswerWait{2000};
+
+/// Waits (bounded by kAnswerWait) until the running game's realtime client owes no answer.
+void WaitForServerAnswers();
 
 class ServerPeer : public DrivePeer {
 public:

@@ -91,6 +91,11 @@ bool RealtimeClient::IsConnected() const {
     return impl_->bound;
 }
 
+int RealtimeClient::Owed() const {
+    std::lock_guard lock(impl_->queueMutex);
+    return static_cast<int>(impl_->nextId - impl_->nextRelease);
+}
+
 std::int64_t RealtimeClient::ServerTimeMs() const {
     return impl_->serverTime;
 }

@@ -91,6 +91,9 @@ public:
     /// Closes the socket; the disconnection handler runs when a session was connected.
     void Disconnect();
     bool IsConnected() const;
+    /// Operations whose result is not yet queued for Poll: waiting for the socket, sent and not
+    /// answered, or answered and waiting for an earlier one. A test driver waits for 0.
+    int Owed() const;
     /// The server's clock as last seen, epoch ms (0 before the first sight).
     std::int64_t ServerTimeMs() const;
 
