@@ -62,12 +62,6 @@ TemplateName FindTemplate(std::string_view name) {
     return {};
 }
 
-/// After `seconds`, the copy goes back to its pool.
-void RemoveAfter(EffectProc& runner, tartlet::Object& copy, float seconds) {
-    runner.AddEffect(std::make_shared<Effect>(&copy, seconds));
-    runner.AddEffect(std::make_shared<FxDestroySpawner>(&copy, 0.0f));
-}
-
 glm::vec2 Flat(glm::vec3 point) {
     return {point.x, point.y};
 }
@@ -78,6 +72,7 @@ tartlet::Ref<FxManager> FxManager::current;
 
 void FxManager::Describe(tartlet::Schema<FxManager>& schema) {
     schema.Field("assets", &FxManager::assets);
+    schema.Field("fxContainer", &FxManager::fxContainer);
 }
 
 void FxManager::OnCreated() {
@@ -96,6 +91,11 @@ void FxManager::OnDisabled() {
 EffectProc& FxManager::GetEffectProc(tartlet::Object& object) {
     if (auto* runner = object.GetComponent<EffectProc>()) return *runner;
     return *object.AddComponent<EffectProc>();
+}
+
+void FxManager::RemoveAfter(EffectProc& runner, tartlet::Object& copy, float seconds) {
+    runner.AddEffect(std::make_shared<Effect>(&copy, seconds));
+    runner.AddEffect(std::make_shared<FxDestroySpawner>(&copy, 0.0f));
 }
 
 bool FxManager::HasTemplate(std::string_view name) {

@@ -1,6 +1,7 @@
 #include "match3/actions/FallJewelsAction.h"
 
 #include "board/GameField.h"
+#include "board/effects/FxManager.h"
 #include "engine/core/Object.h"
 #include "match3/logic/Match3Logic.h"
 #include "match3/model/Field.h"
@@ -180,8 +181,10 @@ bool FallJewelsAction::IsComplete() const {
 }
 
 void FallJewelsAction::TurnChild(bool turn) {
-    // TODO(sounds): GameSounds::DropNewJewel when a hidden piece shows again; TODO(effects): the
-    // fade of the piece's sprites (Fx::FxManager::Fade with time 0).
+    // TODO(sounds): GameSounds::DropNewJewel when a hidden piece shows again.
+    if (turn != isTurn) {
+        if (tartlet::Object* object = target.get()) Fx::FxManager::Fade(*object, turn, 0);
+    }
     isTurn = turn;
 }
 

@@ -2,6 +2,7 @@
 #include "match3/logic/Match3Logic.h"
 
 #include "board/GameField.h"
+#include "board/effects/FxManager.h"
 #include "engine/Log.h"
 #include "engine/data/Readers.h"
 #include "match3/actions/JewelAction.h"
@@ -172,7 +173,7 @@ void Match3Logic::AddApplyBonus(int itr, BonusType bonusType) {
 
 void Match3Logic::PlayDestroyEffect(Jewel& piece) {
     piece.isDestroy = true;
-    // TODO(effects): the removal look (Fx::FxManager::OnJewelDestroy), which also marks the piece.
+    Fx::FxManager::OnJewelDestroy(piece);
 }
 
 }  // namespace Match3

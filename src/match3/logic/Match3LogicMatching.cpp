@@ -2,6 +2,7 @@
 #include "match3/logic/Match3Logic.h"
 
 #include "board/GameField.h"
+#include "board/effects/FxManager.h"
 #include "core/stats/GameStatistic.h"
 #include "engine/Log.h"
 #include "engine/core/Object.h"
@@ -140,7 +141,7 @@ void Match3Logic::OnMatchJewel(int itr, MatchType matchType, bool useItem, bool 
         tartlet::Log::Error("OnMatchJewel - itr = {}", itr);
         return;
     }
-    // TODO(effects): the effects director's last destroy position := the cell's world point.
+    Fx::FxManager::lastDestroyPos = gf->IndexToGlobalPoint(field->ItrToIndex(itr));
     gf->OnMatchJewel(itr, matchType, useItem, gf->GetJewel(itr) != nullptr, destroyNeighboursAdditional);
     if (field->IsState(itr, CellFlag::Jelly) || !IsValidMatchItr(itr)) return;
     CheckUnselect(field->ItrToIndex(itr));
@@ -223,8 +224,14 @@ void Match3Logic::SendScore(int score, int itr) {
 }
 
 void Match3Logic::ShowScoreFx() {
-    // TODO(effects): each cell's waiting points fly as one number in its piece's colour
-    // (Fx::FxManager::ShowScoreFx), yellow on a cell without a piece.
+    // Each cell's waiting points show as one number in its piece's colour, yellow without a piece.
+    constexpr glm::vec4 kNoPieceColour{1, 0.92f, 0.016f, 1};
+    for (int itr = 0; gf && itr < static_cast<int>(_scoreFunnelArr.size()); ++itr) {
+        if (_scoreFunnelArr[itr] <= 0 || !field->IsValidItr(itr)) continue;
+        const Jewel* piece = gf->GetJewel(itr);
+        Fx::FxManager::ShowScoreFx(_scoreFunnelArr[itr], gf->IndexToGlobalPoint(field->ItrToIndex(itr)),
+                                   piece ? piece->color : kNoPieceColour);
+    }
     std::fill(_scoreFunnelArr.begin(), _scoreFunnelArr.end(), 0);
 }
 

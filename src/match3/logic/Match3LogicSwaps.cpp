@@ -2,6 +2,7 @@
 #include "match3/logic/Match3Logic.h"
 
 #include "board/GameField.h"
+#include "board/effects/FxManager.h"
 #include "core/save/GameSave.h"
 #include "core/stats/GameStatistic.h"
 #include "engine/anim/Animator.h"
@@ -184,7 +185,7 @@ bool Match3Logic::CheckSwapSuperBonus(int itr1, int itr2) {
     for (int itr : {itr1, itr2}) {
         Jewel* piece = gf->GetJewel(itr);
         if (!piece) continue;
-        // TODO(effects): the effects director's last destroy position := the piece's position.
+        Fx::FxManager::lastDestroyPos = piece->object().position();
         GameStatistic::SendVar(StatID::UseSuper, 1);
         gf->OnMatchJewel(itr, MatchType::Bonus, false, false, false);
         field->SetLock(itr, true);

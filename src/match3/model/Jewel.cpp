@@ -1,5 +1,6 @@
 #include "match3/model/Jewel.h"
 
+#include "board/effects/FxManager.h"
 #include "engine/Log.h"
 #include "engine/core/Engine.h"
 #include "match3/Match3Readers.h"
@@ -58,7 +59,7 @@ void Jewel::Release() {
             child->SetActive(true);
             child->localEuler(glm::vec3(0));
             child->localPosition(glm::vec3(0));
-            // TODO(effects): remove the picture's effect runner (Fx::EffectProc) once it exists.
+            Fx::FxManager::ClearFx(*child);  // the picture's wobble would pull it off its rest
         } else {
             engine().Destroy(child);
         }
@@ -106,6 +107,5 @@ Jewel::BonusType Jewel::StrToBonusType(std::string_view text) {
 }
 
 void Jewel::OnDisabled() {
-    // TODO(effects): stop the piece's running effects (Fx::FxManager::ClearFx) once the effect
-    // runner exists.
+    Fx::FxManager::ClearFx(object());
 }
