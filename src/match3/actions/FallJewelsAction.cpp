@@ -75,6 +75,8 @@ FallJewelsAction::FallJewelsAction(Match3Logic& logic, Index emptyIndex, Jewel* 
     (void)isNew;
     (void)diagional;
     tartlet::Object* object = this->target.get();
+    // A landing bounce still running would pull the piece back to where it landed.
+    if (object) Fx::FxManager::ClearFx(*object);
     if (portal && logic.field) {
         const Field& field = *logic.field;
         fierstEnd = CellPoint(StepWithWind(emptyIndex, WindOf(field, emptyIndex), 1));
