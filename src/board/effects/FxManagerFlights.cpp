@@ -31,8 +31,9 @@ constexpr float kLandShrink = 0.1f;
 /// The icon's bump when a copy lands: this scale, this long each way.
 constexpr float kBump = 1.25f;
 constexpr float kBumpTime = 0.15f;
-/// The score number's life (its rise and fade are the template's own).
+/// The score number's life (its pop and fade are the template's own).
 constexpr float kScoreLife = 1.0f;
+constexpr float kScoreRise = 0.35f;  // world units
 /// The coin path swings along the left of the screen through these world points.
 constexpr glm::vec2 kCoinWay[] = {{-2.0f, -1.96f}, {-2.55f, 0.45f}, {-2.0f, 2.86f}};
 
@@ -196,7 +197,14 @@ void FxManager::ShowScoreFx(int score, glm::vec3 point, glm::vec4 colour) {
         auto channel = [](float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
         label->colour({channel(colour.r), channel(colour.g), channel(colour.b), channel(colour.a)});
     }
-    RemoveAfter(GetEffectProc(*copy), *copy, kScoreLife);
+    // It rises while its template's animation pops it in and fades it.
+    EffectProc& runner = GetEffectProc(*copy);
+    auto rise = std::make_shared<FxMove>(copy, kScoreLife);
+    rise->from = point;
+    rise->to = point + glm::vec3(0, kScoreRise, 0);
+    rise->transitionFunction = Transitions::easeOut;
+    runner.AddEffect(rise);
+    runner.AddEffect(std::make_shared<FxDestroySpawner>(copy, 0.0f));
 }
 
 glm::vec3 FxManager::RotatePointAroundPivot(glm::vec3 point, glm::vec3 pivot, glm::vec3 angles) {
