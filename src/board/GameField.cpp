@@ -2,6 +2,7 @@
 // GameFieldPieces.cpp, points in GameFieldPoints.cpp, the level build in GameFieldLevel.cpp.
 #include "board/GameField.h"
 
+#include "board/effects/FxManager.h"
 #include "core/stats/GameStatistic.h"
 #include "engine/Log.h"
 #include "engine/core/Engine.h"
@@ -143,6 +144,7 @@ tartlet::Routine GameField::ShowBomb(Match3::BonusType kind, std::shared_ptr<std
     Match3::BonusFlight::Fly(Match3::BonusFlight::kSuperBonusFx, {start, piece->object().position()}, kFlightTime);
     co_await tartlet::Seconds(kFlightTime);
     if (Jewel* landed = GetJewel(itr); landed && Match3Constants::IsColor(landed->type)) {
+        Fx::FxManager::lastDestroyPos = landed->object().position();  // the goal's copy flies from here
         GameStatistic::SendMatchElem(landed->type, 1);
     }
     m3Logic->AddBonus(itr, kind);

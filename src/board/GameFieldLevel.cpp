@@ -103,6 +103,7 @@ void GameField::Init() {
     if (!LevelManager::inst) return;
     // TODO(board view): clear the booster choice, start the show animation and tell the tutorial.
     LoadLevel();
+    StartRoutine(EmitStartBonuses());
 }
 
 void GameField::Reset() {
