@@ -10,6 +10,7 @@
 #include "core/pool/Spawner.h"
 #include "engine/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Scene.h"
 #include "engine/data/Readers.h"
 #include "match3/Match3Readers.h"
 #include "match3/model/Field.h"
@@ -46,6 +47,8 @@ constexpr float kWaveTime = 0.25f;
 constexpr float kSpiralTurn = 360.0f;
 
 constexpr const char* kLinePiece = "linePS";
+/// The level UI's effect layer, when the scene sets none.
+constexpr const char* kEffectLayer = "FxLayer";
 
 std::string KindName(BonusType kind) {
     const auto& names = tartlet::EnumNames<BonusType>::names;
@@ -78,6 +81,11 @@ void FxManager::Describe(tartlet::Schema<FxManager>& schema) {
 void FxManager::OnCreated() {
     lastDestroyPos = glm::vec3(0);
     if (!assets) assets = object().GetComponent<Assets>();
+}
+
+void FxManager::OnStarted() {
+    // The level scene's effect layer comes after the director in the data.
+    if (!fxContainer) fxContainer = object().scene().Find(kEffectLayer);
 }
 
 void FxManager::OnEnabled() {

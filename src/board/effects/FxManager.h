@@ -144,11 +144,13 @@ public:
     static glm::vec2 GetLineEnd(const GameField& gf, Match3::Index index, Match3::Direction direction);
 
     tartlet::Ref<Assets> assets;
-    /// Where score numbers go: the level UI's effect layer; the director's object when not set.
+    /// Where score numbers go: the level UI's effect layer (the scene's "FxLayer" when not set),
+    /// else the director's object.
     tartlet::Ref<tartlet::Object> fxContainer;
 
 protected:
     void OnCreated() override;
+    void OnStarted() override;
     void OnEnabled() override;
     void OnDisabled() override;
 };
