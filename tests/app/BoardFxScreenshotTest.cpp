@@ -4,8 +4,13 @@
 #include "OffscreenApp.h"
 #include "app/App.h"
 #include "board/GameField.h"
+#include "board/boosters/UIBonusOverlays.h"
+#include "core/panels/UIBasePanel.h"
 #include "engine/Log.h"
 #include "engine/core/Engine.h"
+#include "engine/text/Terms.h"
+#include "match3/boosters/BoosterActions.h"
+#include "match3/boosters/ItemManager.h"
 #include "match3/logic/Match3Logic.h"
 #include "match3/model/Field.h"
 #include "match3/model/Jewel.h"
@@ -45,6 +50,41 @@ TEST(BoardFxScreenshot, ASwapMatchesBurstsAndTheNewPiecesLand) {
                 << "every piece rests on its cell, cell " << itr;
         }
     }
+    EXPECT_EQ(Log::FaultCount(), 0);
+}
+
+}  // namespace
+}  // namespace tartlet
+
+namespace tartlet {
+namespace {
+
+TEST(BoardFxScreenshot, TheBoosterPurchasePanelAndTheSingleCellOverlayInBothLanguages) {
+    testing::OffscreenApp app("Game");
+    ASSERT_TRUE(app) << app.error();
+    app.Frames(120);
+    auto* panel = UIBasePanel::GetPanel("PowerUpBuyPanel");
+    ASSERT_TRUE(panel && ItemManager::inst);
+    for (const char* language : {"English", "Russian"}) {
+        app->engine().Service<Terms>()->SetLanguage(language);
+        ItemManager::inst->SelectItemData(ItemType::Cross);
+        panel->Show();
+        app.Frames(40);
+        ASSERT_TRUE(
+            app->Screenshot(testing::OffscreenApp::Screenshots() / (std::string("fx-buy-") + language + ".png")));
+        panel->Hide();
+        app.Frames(40);
+    }
+    Object* board = app->engine().scene().Find("GameField");
+    auto* view = board->GetComponent<GameField>();
+    ASSERT_TRUE(Match3::BoosterOverlays::showDel);
+    const int itr = view->field->IndexToItr(Match3::Index(4, 4));
+    Match3::BoosterOverlays::showDel(view->IndexToGlobalPoint(Match3::Index(4, 4)), view->GetJewel(itr));
+    app.Frames(9);
+    ASSERT_TRUE(app->Screenshot(testing::OffscreenApp::Screenshots() / "fx-overlay-del.png"));
+    app.Frames(60);
+    ASSERT_TRUE(UIBonusDelFx::inst);
+    EXPECT_FALSE(UIBonusDelFx::inst->object().activeSelf()) << "its animation hides it";
     EXPECT_EQ(Log::FaultCount(), 0);
 }
 
