@@ -1,5 +1,6 @@
 #include "board/boosters/UIBonus.h"
 
+#include "board/boosters/UIBonusDescription.h"
 #include "core/panels/UIBasePanel.h"
 #include "core/stats/PlayerData.h"
 #include "core/widgets/UIWidgets.h"
@@ -111,7 +112,7 @@ void UIBonus::OnValueChange(bool value) {
     ItemManager* items = ItemManager::inst.get();
     if (!value) {
         if (items) items->selectItem = ItemType::None;
-        // TODO(booster description): UIBonusDescription::Hide once the description pop-up exists.
+        if (UIBonusDescription::inst) UIBonusDescription::inst->Hide();
         return;
     }
     if (GoalsDone()) {
@@ -120,7 +121,7 @@ void UIBonus::OnValueChange(bool value) {
     }
     if (ItemManager::CanUse(itemType)) {
         if (items) items->selectItem = itemType;
-        // TODO(booster description): UIBonusDescription::Show(itemType).
+        if (UIBonusDescription::inst) UIBonusDescription::inst->Show(itemType);
         return;
     }
     OnClickBtnPlus();
@@ -130,6 +131,7 @@ void UIBonus::OnValueChange(bool value) {
 void UIBonus::OnClickBtnPlus() {
     if (GoalsDone()) return;
     if (ItemManager::inst) ItemManager::inst->selectItem = ItemType::None;
+    if (UIBonusDescription::inst) UIBonusDescription::inst->Hide();
     ShowBuyPanel(itemType, false);
 }
 
