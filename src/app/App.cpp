@@ -29,6 +29,9 @@
 #include "platform/Settings.h"
 #include "platform/XdgLinks.h"
 #include "platform/ZipContentBundles.h"
+#include "platform/analytics/AnalyticsRecorders.h"
+#include "platform/notifications/FileLocalNotifications.h"
+#include "platform/social/SocialNetwork.h"
 
 #include <chrono>
 #include <thread>
@@ -143,6 +146,7 @@ bool App::Build(std::string& error) {
     engine_->SetService<Window>(window_.get());
     engine_->SetService<Audio>(audio_.get());
     terms_->SetLanguage(device_->systemLanguage());
+    InstallOnlineServices(assetRoot);
 
     graphics_ = std::make_unique<Graphics>(*engine_);
     graphics_->sprites = sprites_.get();
@@ -172,6 +176,19 @@ bool App::Build(std::string& error) {
     Log::Info("App - started, assets at {}", assetRoot.string());
     if (!options_.firstScene.empty()) engine_->LoadScene(options_.firstScene);
     return true;
+}
+
+void App::InstallOnlineServices(const std::filesystem::path& assetRoot) {
+    const Clock& clock = engine_->clock();
+    social_ = SocialNetwork::FromSettings(*settings_, assetRoot, dataFolder_->path(), web_.get(), clock);
+    if (social_) engine_->SetService<SocialNetwork>(social_.get());
+    notifications_ = std::make_unique<FileLocalNotifications>(dataFolder_->File("notifications.json"), clock);
+    engine_->SetService<LocalNotifications>(notifications_.get());
+    analytics_ = std::make_unique<AnalyticsRecorders>(AnalyticsRecorders::Make(*settings_, dataFolder_->path(), clock));
+    engine_->SetService<AttributionTracker>(analytics_->attribution.get());
+    engine_->SetService<MobileAnalytics>(analytics_->mobile.get());
+    engine_->SetService<EngineAnalytics>(analytics_->engine.get());
+    engine_->SetService<BackOfficeBridge>(analytics_->backOffice.get());
 }
 
 App::~App() {

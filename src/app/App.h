@@ -29,6 +29,9 @@ class FontLibrary;
 class GlyphCache;
 class Graphics;
 class Links;
+class LocalNotifications;
+class SocialNetwork;
+struct AnalyticsRecorders;
 class LogSinks;
 class Preferences;
 class Renderer;
@@ -89,6 +92,7 @@ private:
     App() = default;
     bool Build(std::string& error);
     void Draw();
+    void InstallOnlineServices(const std::filesystem::path& assetRoot);
 
     AppOptions options_;
     std::unique_ptr<Settings> settings_;
@@ -112,6 +116,11 @@ private:
     std::unique_ptr<Graphics> graphics_;
     std::vector<std::unique_ptr<EngineSystem>> systems_;
     std::unique_ptr<DrawList> drawList_;
+    // The online side's platform services: the social network (none without the stand-in), the
+    // reminders and the analytics recorders.
+    std::unique_ptr<SocialNetwork> social_;
+    std::unique_ptr<LocalNotifications> notifications_;
+    std::unique_ptr<AnalyticsRecorders> analytics_;
     bool paused_ = false;
     bool quit_ = false;
     int lastDrawCalls_ = 0;

@@ -11,6 +11,8 @@ public:
 
     /// The board object, held inactive in the scene until the level starts.
     tartlet::Ref<tartlet::Object> board;
+    /// The catalogue's level to select first (0-based); -1 keeps the catalogue's selection.
+    int level = -1;
 
 protected:
     void OnStarted() override;

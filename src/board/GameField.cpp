@@ -7,6 +7,8 @@
 #include "engine/Log.h"
 #include "engine/core/Engine.h"
 #include "engine/data/Readers.h"
+#include "engine/input/PointerSystem.h"
+#include "match3/baskets/BasketData.h"
 #include "match3/end/BonusFlight.h"
 #include "match3/logic/Match3Logic.h"
 #include "match3/model/Field.h"
@@ -20,6 +22,9 @@ using Match3::Match3Constants;
 
 // The board's default size when it shows no level.
 constexpr int kDefaultSide = 9;
+// The end-of-level sweep fires a bonus piece every 0.2 s, then lets the last ones play out.
+constexpr float kBombStep = 0.2f;
+constexpr float kAfterBombs = 1.0f;
 
 }  // namespace
 
@@ -32,12 +37,16 @@ void GameField::Describe(tartlet::Schema<GameField>& schema) {
     schema.Field("JewelTemplates", &GameField::JewelTemplates);
     schema.Field("jewelSelect", &GameField::jewelSelect);
     schema.Field("fieldBG", &GameField::fieldBG);
+    schema.Field("fieldOutline", &GameField::fieldOutline);
     schema.Operation("Init", &GameField::Init);
     schema.Operation("Reset", &GameField::Reset);
+    schema.Operation("ShowStartFx", &GameField::ShowStartFx);
+    schema.Operation("HideFx", &GameField::HideFx);
 }
 TARTLET_COMPONENT(GameField)
 
 void GameField::OnCreated() {
+    BasketData::Reset();
     _flagsTypes.clear();
     for (int bit = 0; bit < Match3::kCellFlagCount; ++bit) {
         if (IsValidFlag(Match3::CellFlagOfBit(bit))) _flagsTypes.push_back(Match3::CellFlagOfBit(bit));
@@ -46,11 +55,26 @@ void GameField::OnCreated() {
     fieldOffset = {startPosition.x, startPosition.y};
     m3Logic = object().GetComponent<Match3::Match3Logic>();
     if (jewelSelect) jewelSelect->SetActive(false);
+    SetChanses(DefaultChances());
     if (field->numCells() == 0) {
         field->Init(kDefaultSide, kDefaultSide);
         // Only the view: the rules engine hears of a board when a level is built.
         SizeView();
     }
+}
+
+void GameField::OnEnabled() {
+    BasketData::Reset();
+    // One pointer on the board: a second finger must not start a second gesture.
+    if (auto* pointer = engine().Service<tartlet::PointerSystem>()) {
+        _multiTouchBefore = pointer->multiTouch;
+        pointer->multiTouch = false;
+    }
+}
+
+void GameField::OnDisabled() {
+    // Back to what the app had, which is the engine's single pointer unless someone chose more.
+    if (auto* pointer = engine().Service<tartlet::PointerSystem>()) pointer->multiTouch = _multiTouchBefore;
 }
 
 void GameField::OnStarted() {
@@ -93,61 +117,52 @@ bool GameField::ContainsDoubleBomb() const {
     return false;
 }
 
-int GameField::GetMostElement() const {
-    // TODO(board view): the colour with most uncovered pieces.
-    return -1;
-}
-
-std::vector<int> GameField::GetMostElements() const {
-    // TODO(board view): the cells of GetMostElement's colour.
-    return {};
-}
-
-std::vector<int>& GameField::GetTypesJewelAll(std::vector<int>& list) const {
-    // TODO(board view): the level's colour table; until then its default, colours 0 to 4.
-    list.assign({0, 1, 2, 3, 4});
-    return list;
-}
-
-void GameField::SetSafeRandomType(int itr, bool canCheckFall) {
-    // TODO(board view): the level's colour chances and the match test; until then colours 0 to 4.
-    field->SetType(itr, engine().random().Range(0, 5));
-}
-
 tartlet::Routine GameField::ExploudAllBomb() {
-    constexpr float kBetweenHits = 0.2f;  // seconds
-    constexpr float kAfterLast = 1.0f;    // seconds
-    for (int itr = 0; itr < static_cast<int>(jewels.size()); ++itr) {
+    // The cell count is read anew each step: a bonus may change the board under the sweep. Cells
+    // that the fired bonuses fill behind it are not visited again; the rules start another sweep
+    // while bonus pieces remain.
+    for (int itr = 0; itr < field->numCells(); ++itr) {
         Jewel* piece = GetJewel(itr);
         if (!piece || !piece->isBonus() || field->IsLock(itr) || !m3Logic) continue;
         m3Logic->OnMatchJewel(itr, Match3::MatchType::Bonus, false, false);
-        co_await tartlet::Seconds(kBetweenHits);
+        co_await tartlet::Seconds(kBombStep);
     }
-    co_await tartlet::Seconds(kAfterLast);
+    co_await tartlet::Seconds(kAfterBombs);
     co_await tartlet::NextFrame();
 }
 
 tartlet::Routine GameField::ShowBomb(Match3::BonusType kind, std::shared_ptr<std::vector<int>> usedCells) {
-    constexpr int kDraws = 10;           // tries to find a piece no other flight took
+    constexpr int kDraws = 10;           // tries to find a piece no other flight of the group took
     constexpr float kFlightTime = 1.0f;  // seconds
-    constexpr float kStartAbove = 3.0f;  // units above the board's top row
+    constexpr float kMidBelow = 0.2f;    // units the flight's midpoint lies below its end
+    // The sparks come in from a point off the board, up and to the right.
+    const Match3::Index kFlightStart{15, -10};
     if (!m3Logic || !usedCells) co_return;
     int itr = -1;
     for (int draw = 0; draw < kDraws; ++draw) {
         itr = m3Logic->GetRandomValidJewelItr();
         if (itr < 0 || std::find(usedCells->begin(), usedCells->end(), itr) == usedCells->end()) break;
     }
-    Jewel* piece = itr >= 0 ? GetJewel(itr) : nullptr;
-    if (!piece) co_return;
+    if (itr < 0) co_return;
     usedCells->push_back(itr);
-    const glm::vec3 start = IndexToGlobalPoint(Index(field->rows() / 2, 0)) + glm::vec3(0, kStartAbove, 0);
-    Match3::BonusFlight::Fly(Match3::BonusFlight::kSuperBonusFx, {start, piece->object().position()}, kFlightTime);
+    Jewel* piece = GetJewel(itr);
+    if (!piece) {
+        co_await tartlet::NextFrame();
+        co_return;
+    }
+    const glm::vec3 start = IndexToGlobalPoint(kFlightStart);
+    const glm::vec3 end = piece->object().position();
+    const glm::vec3 mid{(start.x + end.x) / 2, end.y - kMidBelow, end.z};
+    Match3::BonusFlight::Fly(Match3::BonusFlight::kSuperBonusFx, {start, mid, end}, kFlightTime);
     co_await tartlet::Seconds(kFlightTime);
-    if (Jewel* landed = GetJewel(itr); landed && Match3Constants::IsColor(landed->type)) {
+    if (!m3Logic) co_return;
+    if (Jewel* landed = GetJewel(itr)) {
         Fx::FxManager::lastDestroyPos = landed->object().position();  // the goal's copy flies from here
-        GameStatistic::SendMatchElem(landed->type, 1);
+        // Only a colour counts as collected: a piece that an earlier flight made a bonus is no colour.
+        if (Match3Constants::IsColor(landed->type)) GameStatistic::SendMatchElem(landed->type, 1);
     }
     m3Logic->AddBonus(itr, kind);
+    co_await tartlet::NextFrame();
 }
 
 bool GameField::IsCellBlank(Index index) const {

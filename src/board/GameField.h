@@ -36,6 +36,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <utility>
 #include <vector>
 
 class Jewel;
@@ -77,8 +78,12 @@ public:
     std::vector<TemplateName> JewelTemplates;
     /// The selection marker; hidden on creation.
     tartlet::Ref<tartlet::Object> jewelSelect;
-    /// Parent of the cell background pieces; the board object when not set.
+    /// Parent of the cell background pieces and the wind paths; the board object when not set.
     tartlet::Ref<tartlet::Object> fieldBG;
+    /// Parent of the border pieces; on a multi-screen level, of one holder "Display" + k a screen.
+    tartlet::Ref<tartlet::Object> fieldOutline;
+    /// The border pieces now shown.
+    std::vector<tartlet::Ref<tartlet::Object>> cellOutlineList;
 
     // ---- placement
     /// Half the board: (0.325 rows, -0.325 cols), set whenever the board is sized.
@@ -202,9 +207,82 @@ public:
     /// A restart: every cell cleared and the level built again.
     void Reset();
 
+    // ---- colour chances and the first fill (GameFieldChances.cpp)
+    /// The colour table from the selected level's "typesChance"; an empty or unusable text keeps
+    /// the table the board has.
+    void RefreshChanceByLevel();
+    /// The colour table: colour and weight, in the order it was filled.
+    const std::vector<std::pair<int, int>>& GetChanses() const { return _chanceTypesJewel; }
+    /// Replaces the colour table (the level editor; tests).
+    void SetChanses(std::vector<std::pair<int, int>> table);
+    /// Colours 0 to 4, 100 each: the table of a new board.
+    static std::vector<std::pair<int, int>> DefaultChances();
+    /// A colour drawn by the table's weights.
+    int GetRandomTypeJewel();
+    /// The weighted draw for a given r in [0, sum of weights).
+    int TypeForDraw(int r) const;
+    /// Any colour of the table but garbage (15), avoiding a match where it can; for covered cells.
+    void SetSafeRandomTypeBesides(int itr, bool canCheckFall);
+    /// The first fill: every empty cell gets a colour that makes no match, then a move is ensured.
+    void FillEmptyCells();
+    /// The fill of a two-colour level: the colours alternate by cell number.
+    void FillEmptyCellChess();
+    /// Piece type -> number of cells holding it, in order of first appearance.
+    std::vector<std::pair<int, int>> GetTypesInField() const;
+
+    // ---- backdrop and border (GameFieldBackdrop.cpp)
+    /// Cell backgrounds, the border and the wind paths, made again.
+    void GenerateBG();
+    /// The border made again; the given cells count as outside.
+    void GenerateOutline(const std::vector<int>& outsideCells);
+    /// The border holder of a screen under fieldOutline, or none.
+    tartlet::Object* OutlineHolder(int display) const;
+
+    // ---- show and hide (GameFieldShow.cpp)
+    /// Sets Animating and starts the reveal (scene-bound).
+    void ShowStartFx();
+    /// The board grows in, column by column; with several screens, screen by screen.
+    tartlet::Routine AnimateShow();
+    /// Starts the board's disappearance.
+    void HideFx();
+    /// The board shrinks away cell by cell.
+    tartlet::Routine AnimateHide();
+    /// Scale-in over 0.3 s on unscaled time, from zero at once; with overshoot it eases out back.
+    void ShowObject(tartlet::Object* obj, bool overshoot);
+    /// Scale-out to zero over 0.3 s on unscaled time, alongside what the object's runner holds.
+    void HideObject(tartlet::Object* obj);
+    /// ShowObject (with overshoot) on a cell's cover pieces and its objects.
+    void ShowCoverAndCell(int itr);
+    /// HideObject on a cell's cover pieces and its objects.
+    void HideCoverAndCell(int itr);
+    /// Sets Hidden in the model and deactivates the cell's objects.
+    void HideCellObjects(int itr);
+
     // ---- selection marker
     void OnSelectJewel(Index index);
     void OnUnselectJewel();
+
+    // ---- pointer input (GameFieldInput.cpp); points are world points of the pointer
+    /// A press: selects the cell under it, or a basket; a tap on a bonus piece arms or fires it.
+    void OnPointerPress(glm::vec3 pointerWorld);
+    /// A drag step: over half a cell from the press asks for a swap with that neighbour, or draws
+    /// the basket's path.
+    void OnPointerDrag(glm::vec3 pointerWorld);
+    /// The end of a press: a basket with a path collects it.
+    void OnPointerRelease(glm::vec3 pointerWorld);
+    /// The pointer on the board, in board-local units: measured from the board's real position,
+    /// so it holds while the board glides between screens and after it was fitted.
+    glm::vec2 GetMousePosition(glm::vec3 pointerWorld) const;
+    /// A first tap arms a bonus piece, a second one within 1.6 s fires it and counts a move.
+    void OnTapJewel(Index index);
+    /// One drag step of the basket's path.
+    void BasketLogic(glm::vec3 pointerWorld);
+    /// The selected basket collects its path.
+    void ExecuteBasket();
+    /// Board-local point of the last press.
+    glm::vec2 mouseDownPoint{0, 0};
+    /// The pointer's last world point, as the touch surface reported it.
+    glm::vec3 pointerWorld{0};
 
     // ---- cell damage: what a hit does to the layers of a cell and its neighbours
     void OnMatchJewel(int itr, Match3::MatchType matchType, bool useItem, bool canCheckNext,
@@ -225,6 +303,8 @@ public:
 
 protected:
     void OnCreated() override;
+    void OnEnabled() override;
+    void OnDisabled() override;
     void OnStarted() override;
 
 private:
@@ -240,10 +320,20 @@ private:
     void BuildCell(int itr, const LevelLists& lists);
     tartlet::Object* MakeLayerTile(int itr, CellFlag layer);
     void MakeDefaultEnterPoints(bool anyGiven);
-    void MakeCellBackgrounds();
+    void MakeWindPath(int start);
+    tartlet::Routine UnlockAfter(int itr1, int itr2, float seconds);
+    void PlaceCherries();
+    /// The cells of the show sequence's pass over a 9 x 11 window from (i0, j0), column by column.
+    tartlet::Routine RevealWindow(int i0, int j0);
+    void SetOutlineScale(glm::vec3 scale);
 
     std::map<int, tartlet::Ref<tartlet::Object>> enterPoints;  // entry markers by cell
     std::map<CellFlag, std::vector<tartlet::Ref<tartlet::Object>>> _tiles;
     std::vector<tartlet::Ref<tartlet::Object>> _fieldBgObjects;
     std::vector<CellFlag> _flagsTypes;
+    std::vector<std::pair<int, int>> _chanceTypesJewel;  // colour and weight, in table order
+    int _chanceJewelAll = 0;                             // the weights' sum
+    std::vector<tartlet::Ref<tartlet::Object>> _windViews;
+    Index _lastTrySelectIndex = Index::None();  // the neighbour the running drag selected
+    bool _multiTouchBefore = false;             // the pointer's multi-touch before the board took it
 };

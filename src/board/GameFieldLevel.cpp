@@ -5,19 +5,30 @@
 // bad one is logged and that one cell (or list) is skipped.
 #include "board/GameField.h"
 
+#include "board/screens/DisplayLogic.h"
+#include "board/views/FactoryItem.h"
+
 #include "core/pool/Spawner.h"
 #include "core/stats/GameStatistic.h"
 #include "core/stats/Statistic.h"
 #include "engine/Log.h"
 #include "engine/core/Engine.h"
 #include "engine/world/SpriteRenderer.h"
+#include "match3/baskets/BasketData.h"
+#include "match3/boosters/ItemManager.h"
 #include "match3/levels/LevelManager.h"
 #include "match3/logic/Match3Logic.h"
 #include "match3/model/CellExstensions.h"
 #include "match3/model/Field.h"
 #include "match3/model/Jewel.h"
+#include "match3/obstacles/ObstacleBuild.h"
+#include "match3/portals/Winds.h"
+#include "match3/spawns/JewelDownLogic.h"
+#include "match3/spread/JellyController.h"
 #include "match3/spread/LevelMechanics.h"
+#include "meta/tutorial/TutorialMan.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <string>
@@ -38,8 +49,6 @@ using Match3::Wind;
 constexpr int kPieceTypeCount = 25;   // piece types 0 .. 24
 constexpr int kEmptyWalkLimit = 100;  // Blank or Empty cells in a row after which an Empty tile is made
 constexpr const char* kEmptySideways = "Empty2";
-constexpr const char* kCellBgEven = "cell_1";
-constexpr const char* kCellBgOdd = "cell_2";
 
 std::vector<std::string_view> Split(std::string_view text) {
     std::vector<std::string_view> parts;
@@ -101,13 +110,17 @@ void CollectSprites(tartlet::Object& obj, std::vector<tartlet::SpriteRenderer*>&
 void GameField::Init() {
     // A board in a scene without a catalogue (the rules' tests, tools) lays its own cells.
     if (!LevelManager::inst) return;
-    // TODO(board view): clear the booster choice, start the show animation and tell the tutorial.
+    // A booster armed in the level before does not carry over into this one.
+    if (ItemManager::inst) ItemManager::inst->selectItem = ItemType::None;
     LoadLevel();
-    StartRoutine(EmitStartBonuses());
+    Animating = true;
+    StartRoutine(AnimateShow());
+    if (tartlet::TutorialMan::inst) tartlet::TutorialMan::inst->Notify(tartlet::TutorialEvent::StartLevel);
 }
 
 void GameField::Reset() {
     useInput = true;
+    BasketData::Reset();
     ClearField();
     LoadLevel();
 }
@@ -138,7 +151,15 @@ void GameField::SetDefaultField() {
 
 void GameField::LoadLevel() {
     if (Exp::Info::Statistic* stats = GameStatistic::inst()) stats->Reset();
-    // TODO(board view): clear the multi-screen statics once the level screens exist.
+    // Every build starts from the board's own place and from no screens: a restart of a
+    // multi-screen level must not read the screens of the build before (they are gone) nor keep
+    // gliding toward one of them.
+    DisplayLogic::Clear();
+    field->shownScreenCells.clear();
+    auto* displays = object().GetComponent<DisplayLogic>();
+    if (displays) displays->Stop();
+    object().position(startPosition);
+
     LevelManager::LevelData* level = LevelManager::inst ? LevelManager::inst->selectLevelData() : nullptr;
     if (!level) {
         SetDefaultField();
@@ -151,7 +172,8 @@ void GameField::LoadLevel() {
         SetDefaultField();
         return;
     }
-    // TODO(board view): the level's colour chances and its factories.
+    RefreshChanceByLevel();
+    // TODO(factories): the factory rules take the level's factory list.
     field->Init(data.rows, data.cols);
     InitArrays();
 
@@ -180,18 +202,79 @@ void GameField::LoadLevel() {
         lists.enterPoints.clear();
     }
     MakeDefaultEnterPoints(data.enterPoints.find("True") != std::string::npos && !lists.enterPoints.empty());
-    MakeCellBackgrounds();
+
+    // Screens whose pivot lies off the board (an edited level) are skipped.
+    std::vector<int> pivots;
+    for (const LevelManager::DisplayData& display : level->displays) {
+        if (field->IsValidItr(display.pivot)) {
+            pivots.push_back(display.pivot);
+        } else {
+            tartlet::Log::Warning("GameField.LoadLevel - the screen pivot {} lies off the board; the screen is skipped",
+                                  display.pivot);
+        }
+    }
+    if (!pivots.empty()) {
+        if (!displays) displays = object().AddComponent<DisplayLogic>();
+        displays->Init(pivots);
+    }
+    GenerateBG();
     // Bees, the step script, syrup and its sources, jelly's cells and the portal pairs.
     Match3::LevelMechanics::AddControllers(*this, *level);
-    // TODO(board view): cherries, toasters, jelly, apple boxes, the first fill, bees, scripted steps,
-    // start boosters, special pieces, down items, syrup and portal rules, winds and true portals.
-    if (m3Logic) {
-        m3Logic->CheckFallAll();
-        Shrink();
-        if (!m3Logic->haveActions()) m3Logic->CheckMatchAll();
-    } else {
-        Shrink();
+    PlaceCherries();
+    // The jelly's cover is drawn from its cells once they are known.
+    if (JellyController::inst) JellyController::inst->NeedUpdate();
+    Match3::BuildObstacles(*this, *level);  // baskets, factories, toasters, apple boxes, down items, specials
+    FillEmptyCells();
+    if (m3Logic) m3Logic->CheckFallAll();
+    Shrink();
+    StartRoutine(EmitStartBonuses());
+    if (displays && !pivots.empty()) displays->InitLate();
+    if (m3Logic && !m3Logic->haveActions()) m3Logic->CheckMatchAll();
+    // With screens, each screen shows the winds of its own cells when it comes.
+    if (m3Logic && pivots.empty()) {
+        for (const tartlet::Ref<Winds>& wind : m3Logic->winds) {
+            if (wind) wind->ShowWind();
+        }
     }
+    for (int itr : stepNewItr) HideCellObjects(itr);
+}
+
+void GameField::PlaceCherries() {
+    int need = 0;
+    if (const LevelManager::LevelData* level = LevelManager::inst ? LevelManager::inst->selectLevelData() : nullptr) {
+        need = std::max(0, level->GetRequirementNeed("t_matchCherry"));
+    }
+    std::vector<int> candidates;
+    for (int itr = 0; itr < field->numCells(); ++itr) {
+        if (field->IsState(itr, CellFlag::Jelly)) candidates.push_back(itr);
+    }
+    auto take = [&](int itr) {
+        std::erase(candidates, itr);
+        AddTile(itr, CellFlag::Cherry);
+    };
+    tartlet::Random& random = engine().random();
+    if (!DisplayLogic::AllDisplays.empty()) {
+        // One cherry on every screen that has jelly, when there are cherries enough for all.
+        std::vector<std::vector<int>> screens;
+        for (const auto& [display, screenCells] : DisplayLogic::AllDisplays) {
+            std::vector<int> jelly;
+            for (int itr : screenCells) {
+                if (field->IsState(itr, CellFlag::Jelly)) jelly.push_back(itr);
+            }
+            if (!jelly.empty()) screens.push_back(std::move(jelly));
+        }
+        if (need >= static_cast<int>(screens.size())) {
+            for (const std::vector<int>& jelly : screens) {
+                take(jelly[random.Range(0, static_cast<int>(jelly.size()))]);
+                --need;
+            }
+        }
+    }
+    while (static_cast<int>(candidates.size()) > need) {
+        candidates.erase(candidates.begin() + random.Range(0, static_cast<int>(candidates.size())));
+    }
+    const std::vector<int> chosen = candidates;
+    for (int itr : chosen) take(itr);
 }
 
 void GameField::BuildCell(int itr, const LevelLists& lists) {
@@ -250,7 +333,7 @@ void GameField::BuildCell(int itr, const LevelLists& lists) {
             }
         }
     }
-    // TODO(board view): wind markers (editor only) and the editor's entry markers.
+    // Wind and entry markers on cells are the level editor's; play shows neither.
     (void)index;
 }
 
@@ -283,7 +366,9 @@ tartlet::Object* GameField::MakeLayerTile(int itr, CellFlag layer) {
         constexpr float kTurn[] = {0, 180, 90, 270};  // by wind: down, up, right, left
         tile->localEuler({0, 0, kTurn[static_cast<int>(cell.windType)]});
     }
-    // TODO(board view): a factory tile shows the piece it makes.
+    if (layer == CellFlag::Factory) {
+        if (auto* view = tile->GetComponentInChildren<FactoryItem>(true)) view->SetSprite(itr);
+    }
     SetTile(itr, layer, tile);
     return tile;
 }
@@ -300,22 +385,6 @@ void GameField::MakeDefaultEnterPoints(bool anyGiven) {
             AddEnterPoint(index);
             break;
         }
-    }
-}
-
-void GameField::MakeCellBackgrounds() {
-    // TODO(board view): the border pieces and the moving cells' backgrounds.
-    tartlet::Object* parent = fieldBG ? fieldBG.get() : &object();
-    for (int itr = 0; itr < field->numCells(); ++itr) {
-        if (field->HasAny(itr, CellFlag::Blank | CellFlag::Hidden)) continue;
-        if (field->IsState(itr, CellFlag::Empty)) continue;
-        const Index index = field->ItrToIndex(itr);
-        if (!Spawner::inst()) return;
-        tartlet::Object* background =
-            Spawner::Instantiate((index.i + index.j) % 2 == 0 ? kCellBgEven : kCellBgOdd, parent);
-        if (!background) continue;
-        background->localPosition(IndexToWorldPoint(index));
-        _fieldBgObjects[itr] = background;
     }
 }
 

@@ -2,6 +2,9 @@
 // given back to it, and clearing cells. Each change is mirrored into the board model first.
 #include "board/GameField.h"
 
+#include "board/covers/AbstractFieldRenderer.h"
+#include "core/fx/EffectProc.h"
+#include "core/fx/FxColours.h"
 #include "core/pool/Spawner.h"
 #include "engine/Log.h"
 #include "engine/core/Engine.h"
@@ -9,6 +12,7 @@
 #include "match3/logic/Match3Logic.h"
 #include "match3/model/Field.h"
 #include "match3/model/Jewel.h"
+#include "match3/portals/TruePortalController.h"
 
 #include <algorithm>
 #include <string>
@@ -17,6 +21,8 @@ namespace {
 
 constexpr const char* kEnterPointAsset = "EnterPoint";
 constexpr const char* kNewJewelMessage = "OnNewJewel";
+constexpr float kShowFadeTime = 0.2f;  // a revealed cell's objects fade in
+constexpr float kUnlockEarly = 0.05f;  // moved cells free up this much before the move ends
 
 // The kinds that the piece templates of types 8 to 12 carry, for a bare piece.
 Match3::BonusType TemplateKind(int type) {
@@ -256,12 +262,21 @@ std::vector<tartlet::Object*> GameField::GetCellObjects(Index index) const {
 void GameField::ShowCellObjects(Index index) {
     if (!field->IsValidIndex(index)) return;
     field->RemoveState(field->IndexToItr(index), CellFlag::Hidden);
-    // TODO(board view): fade the objects in over 0.2 s once the effects director exists.
-    for (tartlet::Object* obj : GetCellObjects(index)) obj->SetActive(true);
+    for (tartlet::Object* obj : GetCellObjects(index)) {
+        obj->SetActive(true);
+        // Each fades in: the first sprite of the object and its children.
+        auto* sprite = obj->GetComponentInChildren<tartlet::SpriteRenderer>(true);
+        if (!sprite) continue;
+        auto* runner = obj->GetComponent<Fx::EffectProc>();
+        if (!runner) runner = obj->AddComponent<Fx::EffectProc>();
+        runner->AddEffect(std::make_shared<Fx::FxFade>(*sprite, kShowFadeTime, true));
+    }
 }
 
 void GameField::SwapAllObjects(int itr1, int itr2, float seconds) {
-    // TODO(board view): unbusy both cells after `seconds` - 0.05.
+    field->SetLock(itr1, true);
+    field->SetLock(itr2, true);
+    StartRoutine(UnlockAfter(itr1, itr2, seconds - kUnlockEarly));
     field->SwapAll(itr1, itr2);
     Jewel* first = GetJewel(itr1);
     Jewel* second = GetJewel(itr2);
@@ -305,10 +320,18 @@ void GameField::ClearField() {
         GiveBack(background.get());
         background = nullptr;
     }
-    // TODO(board view): the editor's display list, the true portals' id maps and the factories.
+    if (TruePortalController::inst) TruePortalController::inst->Clear();
+    // TODO(factories): all factories cleared (FactoryController::ClearAllFactory).
+}
+
+tartlet::Routine GameField::UnlockAfter(int itr1, int itr2, float seconds) {
+    co_await tartlet::Seconds(std::max(0.0f, seconds));
+    field->SetLock(itr1, false);
+    field->SetLock(itr2, false);
 }
 
 void GameField::RemoveStepItr(const std::vector<int>& itrs) {
     std::erase_if(stepNewItr, [&](int itr) { return std::find(itrs.begin(), itrs.end(), itr) != itrs.end(); });
-    // TODO(board view): redraw the honey and jelly covers and the board outline.
+    AbstractFieldRenderer::RefreshAll();
+    GenerateOutline(stepNewItr);
 }

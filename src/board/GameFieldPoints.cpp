@@ -27,7 +27,8 @@ glm::vec3 GameField::WorldToGlobalPoint(glm::vec3 point) const {
 }
 
 GameField::Index GameField::WorldPointToIndex(float x, float y) const {
-    // TODO(board view): minus the multi-screen shift once the level screens exist.
+    // No multi-screen shift here: the pointer is measured from the board's real position
+    // (GetMousePosition), which already carries every glide and fit.
     const float shiftedX = x + offset.x;
     const float shiftedY = y + offset.y;
     // Truncation toward zero: up to one cell left of or above the board still reads as column or

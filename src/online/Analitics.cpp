@@ -1,15 +1,102 @@
 #include "online/Analitics.h"
 
+#include "core/save/GameSave.h"
+#include "core/stats/PlayerData.h"
 #include "engine/Log.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Format.h"
 #include "engine/data/Readers.h"
+#include "meta/map/UIMap.h"
+#include "online/GameServer.h"
+#include "online/SocialManager.h"
+#include "online/analytics/BackOffice.h"
+#include "platform/analytics/AttributionTracker.h"
+#include "platform/analytics/EngineAnalytics.h"
+#include "platform/analytics/MobileAnalytics.h"
+#include "platform/social/SocialNetwork.h"
+
+#include <exception>
 
 namespace tartlet {
+
+namespace {
+
+template <typename Service>
+Service* Sink() {
+    return Analitics::inst ? Analitics::inst->engine().Service<Service>() : nullptr;
+}
+
+bool ServerConnected() {
+    return GameServer::inst && GameServer::inst->isConnected;
+}
+
+AnalyticsValue ToPlatform(const AnaliticsValue& value) {
+    return std::visit(
+        [](const auto& held) -> AnalyticsValue {
+            using T = std::decay_t<decltype(held)>;
+            if constexpr (std::is_same_v<T, int>)
+                return static_cast<std::int32_t>(held);
+            else if constexpr (std::is_same_v<T, long long>)
+                return static_cast<std::int64_t>(held);
+            else
+                return held;
+        },
+        value);
+}
+
+std::string DefaultText(const AnaliticsValue& value) {
+    return std::visit(
+        [](const auto& held) -> std::string {
+            using T = std::decay_t<decltype(held)>;
+            if constexpr (std::is_same_v<T, bool>)
+                return held ? "True" : "False";
+            else if constexpr (std::is_same_v<T, std::string>)
+                return held;
+            else
+                return Format("{0}", static_cast<double>(held));
+        },
+        value);
+}
+
+const char* TypeName(const AnaliticsValue& value) {
+    constexpr const char* kNames[] = {"Int32", "Int64", "Single", "Double", "Boolean", "String"};
+    return kNames[value.index()];
+}
+
+bool KeptByMobile(const AnaliticsValue& value) {
+    return std::holds_alternative<int>(value) || std::holds_alternative<float>(value) ||
+           std::holds_alternative<std::string>(value);
+}
+
+/// The current level as the events count it: the 0-based progress.
+int CurrentLevel() {
+    return Exp::PlayerData::GetInt("currentLevel");
+}
+
+}  // namespace
 
 void Analitics::Describe(Schema<Analitics>& schema) {}
 TARTLET_COMPONENT(Analitics)
 
 void Analitics::OnCreated() {
-    if (!inst) inst = this;
+    if (inst) return;
+    inst = this;
+    if (auto* tracker = Sink<AttributionTracker>()) {
+        tracker->TrackAppLaunch();
+        Log::Info("ANALYTICS APPSFLYER APP LAUNCH");
+    }
+    if (auto* mobile = Sink<MobileAnalytics>()) {
+        mobile->StartSession();
+        Log::Info("ANALYTICS SESSION START");
+    }
+    BackOfficeSDK::BackOffice::AppOpen("QuenburyTolv", std::string());
+    Log::Info("ANALYTICS BACKOFICE EVENT APPOPEN");
+}
+
+void Analitics::OnAppQuit() {
+    if (inst != this) return;
+    if (auto* mobile = Sink<MobileAnalytics>()) mobile->EndSession();
+    Log::Info("ANALYTICS SESSION END");
 }
 
 void Analitics::OnDestroyed() {
@@ -17,47 +104,203 @@ void Analitics::OnDestroyed() {
 }
 
 void Analitics::SendEvent(const std::string& eventName, const AnaliticsData& eventData) {
-    // TODO: the recorders and the server call, with the online issue.
-    Log::Info("ANALYTICS {} ({} values)", eventName, eventData.size());
+    try {
+        if (ServerConnected()) GameServer::inst->SendAnalyticsEvent(eventName, eventData);
+        AnalyticsParams all;
+        AnalyticsTexts texts;
+        AnalyticsParams kept;
+        for (const auto& [key, value] : eventData) {
+            all.emplace_back(key, ToPlatform(value));
+            texts.emplace_back(key, DefaultText(value));
+            if (KeptByMobile(value)) {
+                kept.emplace_back(key, std::holds_alternative<float>(value)
+                                           ? AnalyticsValue(static_cast<double>(std::get<float>(value)))
+                                           : ToPlatform(value));
+            } else {
+                Log::Warning("Analitics send event {} param {} type: {}", eventName, key, TypeName(value));
+            }
+        }
+        if (auto* engineSink = Sink<EngineAnalytics>()) engineSink->CustomEvent(eventName, all);
+        if (auto* tracker = Sink<AttributionTracker>()) tracker->TrackEvent(eventName, texts);
+        if (auto* mobile = Sink<MobileAnalytics>()) mobile->CustomEvent(eventName, kept);
+    } catch (const std::exception& failure) {
+        Log::Error("Analitics event {} failed: {}", eventName, failure.what());
+    }
+}
+
+void Analitics::NamedEvent(const std::string& eventName, const AnaliticsData& params, bool toServer) {
+    BackOfficeSDK::CustomParams set;
+    for (const auto& [key, value] : params) {
+        std::visit(
+            [&set, &key](const auto& held) {
+                using T = std::decay_t<decltype(held)>;
+                if constexpr (std::is_same_v<T, int>)
+                    set.PutInt(key, held);
+                else if constexpr (std::is_same_v<T, bool>)
+                    set.PutBool(key, held);
+                else if constexpr (std::is_same_v<T, long long>)
+                    set.PutLong(key, held);
+                else if constexpr (std::is_same_v<T, std::string>)
+                    set.PutString(key, held);
+                else
+                    set.PutDouble(key, static_cast<double>(held));
+            },
+            value);
+    }
+    BackOfficeSDK::BackOffice::SendEvent(eventName, &set);
+    // The services that take a map get it as the set reads back: doubles, then whole numbers
+    // (64-bit), then texts.
+    AnaliticsData dictionary;
+    for (const auto& [key, value] : set.MapDouble()) dictionary.emplace_back(key, value);
+    for (const auto& [key, value] : set.MapLong()) dictionary.emplace_back(key, static_cast<long long>(value));
+    for (const auto& [key, value] : set.MapString()) dictionary.emplace_back(key, value.value_or(std::string()));
+    if (auto* mobile = Sink<MobileAnalytics>()) {
+        AnalyticsParams converted;
+        for (const auto& [key, value] : dictionary) converted.emplace_back(key, ToPlatform(value));
+        mobile->CustomEvent(eventName, converted);
+    }
+    Log::Info("ANALYTICS BACKOFICE AND ANALYTICS EVENT '{}' ({} values)", eventName, dictionary.size());
+    if (toServer && ServerConnected()) GameServer::inst->SendAnalyticsEvent(eventName, dictionary);
+}
+
+void Analitics::Milestone(const std::string& eventName, bool tracked, const std::optional<AppEvent>& appEvent) {
+    if (auto* network = Sink<SocialNetwork>(); network && appEvent && network->IsInitialized()) {
+        AnalyticsParams params;
+        for (const auto& [key, value] : appEvent->params) params.emplace_back(key, ToPlatform(value));
+        network->LogAppEvent(appEvent->name, appEvent->valueToSum, params);
+    }
+    if (tracked) {
+        if (auto* tracker = Sink<AttributionTracker>()) tracker->TrackEvent(eventName, {});
+    }
+    Log::Info("ANALYTICS {}", eventName);
+    // The social network's app events for these come with the social layer's own client.
+    if (ServerConnected()) GameServer::inst->SendAnalyticsEvent(eventName, {});
+}
+
+void Analitics::AppLaunch(const std::string& userId) {
+    if (auto* tracker = Sink<AttributionTracker>()) {
+        tracker->SetDebug(true);
+        tracker->SetCustomerUserId(userId);
+    }
+    if (auto* mobile = Sink<MobileAnalytics>()) mobile->SetUserId(userId);
+    BackOfficeSDK::BackOffice::GameUserId(userId);
+    Log::Info("ANALYTICS BackOffice SET USERID: {}", userId);
+    constexpr const char* kBoosters[] = {"item_DoubleLine", "item_Super", "item_DoubleBomb",
+                                         "item_Del",        "item_Broom", "item_Cross"};
+    AnaliticsData balance{{"currency1", Exp::PlayerData::GetInt("money")}};
+    for (int i = 0; i < 6; ++i) {
+        balance.emplace_back("booster" + std::to_string(i + 1), Exp::PlayerData::GetInt(kBoosters[i]));
+    }
+    const auto& social = SocialManager::inst;
+    balance.emplace_back("friends", social && social->Friends ? static_cast<int>(social->Friends->size()) : -1);
+    balance.emplace_back("level_id", CurrentLevel() + 1);
+    balance.emplace_back("is_depositor", GameSave::inst && GameSave::inst->isDepositor());
+    NamedEvent("balance", balance);
 }
 
 void Analitics::CoinsSpent(const std::string& itemId, const std::string& category, const std::string& subCategory,
                            int coinsSpent) {
-    // TODO: balance and level entries, with the online issue.
-    SendEvent(
-        "coins_spent",
-        {{"item_id", itemId}, {"category", category}, {"sub_category", subCategory}, {"coins_spent", coinsSpent}});
+    NamedEvent("coins_spent", {{"item_id", itemId},
+                               {"category", category},
+                               {"sub_category", subCategory},
+                               {"coins_spent", coinsSpent},
+                               {"coins_balance", Exp::PlayerData::GetInt("money")},
+                               {"level_id", CurrentLevel() + 1}});
 }
 
 void Analitics::CoinsReceived(const std::string& sourceId, const std::string& category, int coinsReceived) {
-    // TODO: balance and level entries, with the online issue.
-    SendEvent("coins_received", {{"source_id", sourceId}, {"category", category}, {"coins_received", coinsReceived}});
+    // This one counts the level without the + 1 of the other events.
+    NamedEvent("coins_received", {{"source_id", sourceId},
+                                  {"category", category},
+                                  {"coins_received", coinsReceived},
+                                  {"coins_balance", Exp::PlayerData::GetInt("money")},
+                                  {"level_id", CurrentLevel()}});
 }
 
 void Analitics::Reward(const std::string& sourceId, const std::string& rewardId, int amount, int level) {
-    // TODO: the category entry, with the online issue.
-    SendEvent("reward", {{"source_id", sourceId}, {"reward_id", rewardId}, {"amount", amount}, {"level_id", level}});
+    NamedEvent("reward", {{"source_id", sourceId},
+                          {"reward_id", rewardId},
+                          {"category", std::string(UIMap::current ? "menu" : "match3")},
+                          {"amount", amount},
+                          {"level_id", level == -1 ? CurrentLevel() + 1 : level}});
 }
 
 void Analitics::LevelAttempts(bool completed) {
-    // TODO: "level_setup" and the attempt summary, with the online issue.
-    SendEvent("level_attempts", {{"completed", completed}});
+    // TODO: "level_setup", the full attempt parameters and the back-office record.
+    NamedEvent("level_attempts", {{"completed", completed}, {"level_id", CurrentLevel() + 1}});
 }
 
 void Analitics::LevelUp(int level, int money) {
-    // TODO: the mobile analytics service only, with the online issue.
-    Log::Info("ANALYTICS LevelUp {} {}", level, money);
+    if (auto* mobile = Sink<MobileAnalytics>()) mobile->LevelUp(level, {{"Money", static_cast<std::int32_t>(money)}});
+    Log::Info("ANALYTICS LevelUp {}", level);
 }
 
 void Analitics::RateApp(int stars, bool storeProceed) {
     (void)stars;  // not sent
-    SendEvent("rate_app", {{"screen_id", std::string("postlevel20")},
-                           {"trigered_by", std::string("game")},
-                           {"store_proceed", storeProceed}});
+    NamedEvent("rate_app", {{"screen_id", std::string("postlevel20")},
+                            {"trigered_by", std::string("game")},
+                            {"store_proceed", storeProceed}});
 }
 
 void Analitics::Tutorial(int step) {
-    SendEvent("tutor_seq", {{"step_id", step}});
+    if (auto* mobile = Sink<MobileAnalytics>()) mobile->TutorialStep(step);
+    NamedEvent("tutor_seq", {{"step_id", step}}, false);  // not relayed to the server
+    Log::Info("ANALYTICS tutor_seq {}", step);
+}
+
+void Analitics::LevelAchieved1() {
+    Milestone("reached_level_1", false);
+}
+void Analitics::LevelAchieved20() {
+    Milestone("reached_level_20", false);
+}
+void Analitics::LevelAchieved50() {
+    Milestone("reached_level_50", true,
+              AppEvent{"fb_mobile_level_achieved",
+                       std::nullopt,
+                       {{"fb_content_id", std::string("reached_level_50")}, {"fb_level", std::string("50")}}});
+}
+void Analitics::LevelAchieved100() {
+    Milestone("reached_level_100", false);
+}
+void Analitics::LevelAchieved200() {
+    Milestone("reached_level_200", true,
+              AppEvent{"fb_mobile_content_view",
+                       0.0,
+                       {{"fb_content_type", std::string("reached_level_200")},
+                        {"fb_content_id", std::string("reached_level_200")},
+                        {"fb_currency", std::string("USD")}}});
+}
+void Analitics::CompleteTutorial() {
+    Milestone("complete_tutorial", true,
+              AppEvent{"fb_mobile_achievement_unlocked", 1.0, {{"fb_description", std::string("complete_tutorial")}}});
+}
+
+void Analitics::Sessions2OnInstallDay() {
+    Milestone("2_sessions_on_install_day", false);
+}
+void Analitics::Day1Retention() {
+    Milestone("day_1_retention", false);
+}
+void Analitics::Day7Retention() {
+    Milestone("day_7_retention", true,
+              AppEvent{"fb_mobile_rate",
+                       5.0,
+                       {{"fb_content_type", std::string("day_7_retention")},
+                        {"fb_content_id", std::string("day_7_retention")},
+                        {"fb_max_rating_value", 5}}});
+}
+void Analitics::Day14Retention() {
+    Milestone("day_14_retention", false);
+}
+void Analitics::Day30Retention() {
+    Milestone("day_30_retention", true,
+              AppEvent{"fb_mobile_search",
+                       1.0,
+                       {{"fb_content_type", std::string("day_30_retention")},
+                        {"fb_content_id", std::string("day_30_retention")},
+                        {"fb_search_string", std::string("day_30_retention")},
+                        {"fb_success", 1}}});
 }
 
 }  // namespace tartlet

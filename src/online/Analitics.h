@@ -1,16 +1,23 @@
 #pragma once
-// The analytics fan-out: every named event goes to each analytics service (our recorders) and,
-// while connected, to the game server's "analytics" call. A failing service is logged and skipped;
-// callers never hear of failures. Parameters keep the order in which they are given.
+// The analytics fan-out: the game's one entry for what the player does. A free event (SendEvent)
+// goes to the game server's "analytics" call while connected, the engine's analytics, the
+// attribution tracker and the mobile analytics service, each in its own form, inside one guard:
+// a failing service is logged and the services after it miss that event. Named events build a
+// fixed parameter set and choose their services themselves. The services are the platform's
+// recorders, found as engine services of the running app; a missing one is skipped. Parameters
+// keep the order in which they are given. Everything here is static and works without an instance.
 
 #include "engine/core/Component.h"
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <variant>
 #include <vector>
 
 namespace tartlet {
+
+class BackOfficeBridge;
 
 using AnaliticsValue = std::variant<int, long long, float, double, bool, std::string>;
 using AnaliticsData = std::vector<std::pair<std::string, AnaliticsValue>>;
@@ -20,8 +27,24 @@ public:
     static void Describe(Schema<Analitics>& schema);
 
     static inline Ref<Analitics> inst;
+    /// The back-office bridge once it was opened in this app (BackOfficeSDK::BackOffice::AppOpen).
+    BackOfficeBridge* backOfficeBridge = nullptr;
 
-    static void SendEvent(const std::string& eventName, const AnaliticsData& eventData);
+    static void SendEvent(const std::string& eventName, const AnaliticsData& eventData = {});
+    /// After each successful connection: the services learn the user id, then "balance".
+    static void AppLaunch(const std::string& userId);
+    /// One-time level milestones, sent by the level screen's hub.
+    static void LevelAchieved1();
+    static void LevelAchieved20();
+    static void LevelAchieved50();
+    static void LevelAchieved100();
+    static void LevelAchieved200();
+    static void CompleteTutorial();
+    static void Sessions2OnInstallDay();
+    static void Day1Retention();
+    static void Day7Retention();
+    static void Day14Retention();
+    static void Day30Retention();
     static void CoinsSpent(const std::string& itemId, const std::string& category, const std::string& subCategory,
                            int coinsSpent);
     static void CoinsReceived(const std::string& sourceId, const std::string& category, int coinsReceived);
@@ -33,7 +56,21 @@ public:
 
 protected:
     void OnCreated() override;
+    void OnAppQuit() override;
     void OnDestroyed() override;
+
+private:
+    /// A named event with parameters: the mobile service, and the server while connected.
+    static void NamedEvent(const std::string& eventName, const AnaliticsData& params, bool toServer = true);
+    /// The social network's own event for a milestone.
+    struct AppEvent {
+        const char* name;
+        std::optional<double> valueToSum;
+        std::vector<std::pair<std::string, AnaliticsValue>> params;
+    };
+    /// A milestone without parameters: the social network's app event (while its client is
+    /// initialised) and the tracker when given, then the server while connected.
+    static void Milestone(const std::string& eventName, bool tracked, const std::optional<AppEvent>& appEvent = {});
 };
 
 }  // namespace tartlet

@@ -15,6 +15,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "online/Analitics.h"
 #include "protocol/Records.h"
 
 #include <cstdint>
@@ -24,6 +25,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -93,6 +95,32 @@ public:
     /// empty) on failure. Without a client the write waits in `storageWrites`, unanswered.
     void SendToStorageDictionary(StorageDictionary dict, std::function<void()> callback,
                                  std::function<void()> errorCallback = {});
+    /// Reads the own cloud-save record: `value` is its JSON text, "" when there is none. `read`
+    /// tells a real answer (found or absent) from a failed read or a missing client, so that the
+    /// synchroniser never takes a failure for a new account.
+    void LoadFronStorage(std::function<void(const std::string& value, bool read)> callback);
+
+    // Notices, the user cache, life gifts, the name and the analytics relay.
+    void ServerNotification(const ServerNotice& notice);
+    void ListNotification();
+    /// Records a clan mate's life in the save's "Lifes" once per notice, after the cloud save was
+    /// compared, then removes the notice on the server.
+    void AcceptLife(const ServerNotice& notice);
+    /// Calls back once the account is cached; runs on `inst`, so it may outlive the asker.
+    Routine GetUserFromCache(std::string id, std::function<void(const ServerUser&)> callback);
+    void GetPlayersInfo(const std::vector<std::string>& ids);
+    void RemoveFromCache(const std::string& id);
+    void SetPlayerName(const std::string& name);
+    void SendAnalyticsEvent(const std::string& eventName, const AnaliticsData& data);
+    /// The relay's payload text, for the server call and the tests.
+    std::string AnalyticsPayload(const std::string& eventName, const AnaliticsData& data) const;
+
+    /// The game accounts of social ids: the raw reply, a JSON array of {id, facebook_id}.
+    void GetIdsWitchSocialIds(const std::vector<std::string>& socialIds, TextCallback callback);
+    /// The records of those owners on a board (empty on failure).
+    void LederboartListByUsers(const std::vector<std::string>& ownerIds, const std::string& board,
+                               std::function<void(const std::vector<protocol::ScoreRecord>&)> callback);
+
     void GetCorons();
     void GetDaylyReward(TextCallback callback = {});
     void ApplyDaylyReward(int cell, TextCallback callback = {});
@@ -148,6 +176,8 @@ private:
     static constexpr std::size_t kQueueRoom = 1024;
 
     Routine CountryThenWatchdog();
+    Routine RecordLife(ServerNotice notice);
+    static bool GiftRecorded(const std::string& noticeId);
     void OnFirstScene(Scene& scene);
     void OnSceneLoaded(Scene& scene);
     void OnDisconnected(const std::string& reason);
@@ -168,6 +198,8 @@ private:
     /// Shared with queued callbacks; reset when this component goes, so late ones do nothing.
     std::shared_ptr<GameServer*> alive;
     std::uint64_t lastWriteId = 0;
+    /// Gift notices taken in this run: pushed and listed copies of one notice pay once.
+    std::set<std::string> takenGifts;
 };
 
 }  // namespace tartlet

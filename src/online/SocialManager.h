@@ -1,35 +1,96 @@
 #pragma once
-// The social-network state as the rest of the game reads it: which network the player came
-// from, whether its client has finished initialising, and the social user id. The social clients
-// come with the online work; until then the player is on no network.
+// The game's social-network layer. Start-up calls Init and waits for `isInit`, which comes in
+// every case: no network in this build, not logged in, a refused server login, or the own id
+// answered. A logged-in player's token logs in to the game server (GameServer::LoginWithSocial),
+// then the profile and friends are read once per run, each friend's level through the server,
+// and the cloud save of that account is synchronised (ParseMenager::GetSaveFromServer).
+//
+// The network is the platform's SocialNetwork, found as an engine service (none: the player is
+// on no network and Init finishes at once); this component polls it each frame. The same
+// component schedules the reminders when the app pauses and cancels them when it comes back
+// (SocialManagerReminders.cpp). Tokens never reach the log.
 
 #include "engine/core/Component.h"
 
+#include <map>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace tartlet {
+
+class SocialNetwork;
+struct SocialResult;
 
 class SocialManager : public Component {
 public:
     enum class SocialType { none = 0, vk = 1, ok = 2, fb = 3, mobile = 4 };
 
+    struct FriendInfo {
+        std::string name;
+        std::string photoURL;
+        std::string id;
+        int level = 0;
+        int beautyLevel = 0;
+        std::string serverId;
+    };
+    /// One friend as the network lists it (the fields the game reads).
+    struct FriendEntry {
+        std::string id;
+        std::string firstName;
+        std::string lastName;
+        std::string pictureUrl;
+    };
+
     static void Describe(Schema<SocialManager>& schema);
 
     static inline Ref<SocialManager> inst;
 
-    /// Start-up's one call: the player is on the mobile network, and its client is ready at once
-    /// (the stand-in needs no network, so an offline start never waits here).
-    /// TODO: cancel and re-register the local notifications, with the online work.
     void Init();
+    void Login();
+    void LogOUT();
+    /// A life as an app request to the friends of a comma-separated id list (at most one).
+    void SendGift(const std::string& friendIds);
+    void IviteFriend();
+    void PostToFeed(const std::string& message);
+    /// The listed friend of that id, or nothing.
+    std::optional<FriendEntry> GetFriend(const std::string& id) const;
 
-    // TODO: set by Init and the logins.
-    SocialType social = SocialType::none;
+    // Reminders.
+    void SetupNotificationsAndroid();
+    void SetupNotifications() { SetupNotificationsAndroid(); }
+
+    SocialType social = SocialType::mobile;
     bool isInit = false;
+    bool isLoggin = false;
     std::string userId;
+    std::optional<std::map<std::string, std::string>> me;
+    /// Absent until the friend list was read; then never read again in this run.
+    std::optional<std::vector<FriendEntry>> Friends;
+    std::map<std::string, FriendInfo> dicFriend;
+    std::vector<std::string> listIDS;
+    std::map<std::string, std::string> listServerIDS;
+    std::optional<FriendInfo> selectFriend;
 
 protected:
     void OnCreated() override;
+    void OnFrame() override;
+    void OnAppPause(bool paused) override;
+    void OnAppFocus(bool focused) override;
     void OnDestroyed() override;
+
+private:
+    SocialNetwork* Network() const;
+    void OnInitComplete();
+    void HandleResult(const SocialResult& result);
+    void GetUserId();
+    void GetMe();
+    void GetFriends();
+    Routine LoadData();
+    void CancelReminders();
+    void ActivateAgain();
+
+    bool loading_ = false;  // a friend load runs; a second login does not start another
 };
 
 }  // namespace tartlet

@@ -128,7 +128,8 @@ struct Server::Impl {
 
     explicit Impl(const ServerSettings& given)
         : settings(given),
-          social(settings.Flag("social_standin"), settings.dataDir / "social.json"),
+          social(settings.Flag("social_standin"), settings.dataDir / "social.json",
+                 settings.Text("social_standin_secret"), [this] { return clock.NowMs(); }),
           db((std::filesystem::create_directories(settings.dataDir), settings.dataDir / "state.db")),
           service(settings, db, clock, social),
           web(settings, social) {

@@ -20,15 +20,16 @@ const std::map<std::string, std::string>& Defaults() {
         {"session_days", "30"},             // lifetime of a token
         {"threads", "2"},                   // network threads; game logic runs on one more
         {"max_connections", "4096"},
-        {"social_standin", "0"},   // 1: accept the social stand-in's test tokens
-        {"country", "US"},         // the answer of GET /
-        {"content_version", "1"},  // the answer of tolv/abs1/version.php
-        {"web_dir", ""},           // empty: <data dir>/web (bundles and the level catalogue)
-        {"sheets_password", ""},   // empty: balance sheets are off
-        {"sheets_id", ""},         // when set, the spreadsheet id asked must match
-        {"t_origin_s", "0"},       // epoch second at which the first tournament cycle starts
-        {"t_pause_s", "3600"},     // tournament cycle: pause, event, reward
-        {"t_event_s", "4320"},     // 0 disables tournaments (t_id "-1")
+        {"social_standin", "0"},        // 1: accept the social stand-in's test tokens
+        {"social_standin_secret", ""},  // signs them; the game's social.standIn.secret
+        {"country", "US"},              // the answer of GET /
+        {"content_version", "1"},       // the answer of tolv/abs1/version.php
+        {"web_dir", ""},                // empty: <data dir>/web (bundles and the level catalogue)
+        {"sheets_password", ""},        // empty: balance sheets are off
+        {"sheets_id", ""},              // when set, the spreadsheet id asked must match
+        {"t_origin_s", "0"},            // epoch second at which the first tournament cycle starts
+        {"t_pause_s", "3600"},          // tournament cycle: pause, event, reward
+        {"t_event_s", "4320"},          // 0 disables tournaments (t_id "-1")
         {"t_reward_s", "3600"},
         {"crown_origin_s", "0"},     // crown cycle: event, then pause
         {"crown_event_s", "10800"},  // 0 disables the crown event

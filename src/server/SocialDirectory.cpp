@@ -1,6 +1,8 @@
 #include "server/SocialDirectory.h"
 
-#include "protocol/SocialStandIn.h"
+#include "protocol/SocialToken.h"
+
+#include <chrono>
 #include "server/ServerLog.h"
 
 #include <nlohmann/json.hpp>
@@ -56,15 +58,22 @@ std::vector<SocialAccount> ReadAccounts(const std::filesystem::path& file) {
 
 }  // namespace
 
-SocialDirectory::SocialDirectory(bool enabled, const std::filesystem::path& file) : enabled_(enabled) {
+SocialDirectory::SocialDirectory(bool enabled, const std::filesystem::path& file, std::string secret, Now nowMs)
+    : enabled_(enabled), secret_(std::move(secret)), nowMs_(std::move(nowMs)) {
     if (enabled_) accounts_ = ReadAccounts(file);
 }
 
 std::optional<std::string> SocialDirectory::Verify(std::string_view token) const {
-    if (!enabled_ || !token.starts_with(protocol::kStandInTokenPrefix)) return std::nullopt;
-    auto id = token.substr(protocol::kStandInTokenPrefix.size());
-    if (!Find(id)) return std::nullopt;
-    return std::string(id);
+    if (!enabled_) return std::nullopt;
+    constexpr std::int64_t kMsPerSecond = 1000;
+    const std::int64_t nowMs =
+        nowMs_
+            ? nowMs_()
+            : std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+                  .count();
+    auto claims = SocialToken::Verify(token, secret_, nowMs / kMsPerSecond);
+    if (!claims || !Find(claims->socialId)) return std::nullopt;
+    return claims->socialId;
 }
 
 const SocialAccount* SocialDirectory::Find(std::string_view id) const {

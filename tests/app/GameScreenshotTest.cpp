@@ -19,7 +19,8 @@ namespace {
 TEST(GameScreenshot, TheFirstLevelsBoardIsBuiltAndDrawn) {
     testing::OffscreenApp app("Game");
     ASSERT_TRUE(app) << app.error();
-    app.Frames(30);
+    // A new player's level starts 0.5 s into the scene; the board is built in the frame after.
+    app.Frames(60);
     ASSERT_TRUE(app->Screenshot(testing::OffscreenApp::Screenshots() / "game-level1.png"));
 
     Object* board = app->engine().scene().Find("GameField");

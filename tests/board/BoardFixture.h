@@ -11,6 +11,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace boardtest {
 
@@ -24,13 +25,20 @@ protected:
                                                                             "\nJewel: {type: " + std::to_string(type) +
                                                                             "}\nchildren: [{name: Picture}]\n");
         }
-        for (const char* name : {"Brick", "Lock", "Jelly", "Empty", "Empty2", "EnterPoint", "cell_1", "cell_2"}) {
-            Write(std::string("templates/t/") + name + ".yaml", std::string("name: ") + name + "\n");
-        }
+        for (const std::string& name : PooledNames()) Write("templates/t/" + name + ".yaml", "name: " + name + "\n");
+        // The wind marker carries the rules' component, which the build sets up.
+        Write("templates/t/wind.yaml", "name: wind\nWinds: {}\n");
     }
 
+    /// The bare templates of the pool besides the pieces: a few layers, markers, backgrounds, the
+    /// twelve border pieces and the honey cover's pieces.
+    static std::vector<std::string> PooledNames();
+
     /// The level's lists in the catalogue's format, from a board in text.
-    static std::string LevelXml(std::string_view boardText, std::string_view extraLists = {});
+    /// `extraLists` go into the field; `levelExtra` (displays, goals) after it, and
+    /// `levelAttributes` (typesChance='...') on the level.
+    static std::string LevelXml(std::string_view boardText, std::string_view extraLists = {},
+                                std::string_view levelExtra = {}, std::string_view levelAttributes = {});
 
     /// Loads the scene with the level in the catalogue, then starts the board (its build runs on
     /// the next frame, as in the game).

@@ -2,6 +2,7 @@
 // layers that keep none.
 #include "BoardFixture.h"
 
+#include "board/screens/DisplayLogic.h"
 #include "match3/levels/LevelManager.h"
 #include "match3/model/Jewel.h"
 
@@ -144,6 +145,7 @@ TEST_F(BoardTest, GivenEntryCellsReplaceTheDefaultOnes) {
 TEST_F(BoardTest, LayersWithoutTilesOnlyChangeTheModel) {
     StartBoard(LevelXml(Plain(3, 3)));
     ASSERT_TRUE(view_);
+    logged_.clear();  // a 3 x 3 board without a move warns of it
     int raised = 0;
     view().OnChangeFieldByTileEvent.Add([&](CellFlag) { ++raised; });
     for (CellFlag layer : {CellFlag::Bee, CellFlag::Hidden}) {
@@ -184,8 +186,11 @@ TEST_F(BoardTest, BadLevelEntriesAreLoggedAndSkipped) {
     EXPECT_TRUE(Logged("'bonuses' entry '7x' of cell 4"));
     EXPECT_TRUE(Logged("'wind' entry '9' of cell 1"));
     EXPECT_TRUE(Logged("'enterPoints' has 1 entries for 6 cells"));
-    EXPECT_FALSE(view().GetJewel(1));
-    EXPECT_FALSE(view().GetJewel(2));
+    // Cells whose piece was unreadable are left to the first fill: a colour of the table.
+    for (int itr : {1, 2}) {
+        ASSERT_TRUE(view().GetJewel(itr));
+        EXPECT_LT(view().GetJewel(itr)->type, 5);
+    }
     ASSERT_TRUE(view().GetJewel(3));
     EXPECT_EQ(view().GetJewel(3)->type, 1);
     EXPECT_EQ(field().GetCell(1)->windType, Match3::Wind::WindDown);
@@ -193,6 +198,11 @@ TEST_F(BoardTest, BadLevelEntriesAreLoggedAndSkipped) {
     EXPECT_TRUE(field().IsEnterPoint(Itr(0, 0)));
     EXPECT_TRUE(field().IsEnterPoint(Itr(1, 0)));
     EXPECT_TRUE(field().IsEnterPoint(Itr(2, 0)));
+    // A screen whose pivot lies off the board is skipped: the level plays as one screen.
+    LevelManager::inst->selectLevelData()->displays = {{99}};
+    view().Reset();
+    EXPECT_TRUE(Logged("the screen pivot 99 lies off the board"));
+    EXPECT_TRUE(DisplayLogic::AllDisplays.empty());
 }
 
 }  // namespace

@@ -3,10 +3,10 @@
 // A second Load before activation re-aims the same switch instead of stranding it.
 #include "CoreFixture.h"
 
+#include "board/ui/GameUI.h"
 #include "core/loading/CloudsMenager.h"
 #include "core/loading/LoadingMenager.h"
 #include "engine/anim/AnimationSystem.h"
-#include "match3/view/GameUI.h"
 #include "meta/map/UIMap.h"
 
 #include <chrono>

@@ -67,7 +67,8 @@ fails "is off screen" tap Far
         {"expect nearby Score", "unknown condition 'nearby'"},
         {"expect visible", "usage: visible NAME|\"Label\""},
         {"jump Score", "test.drive:1: unknown command 'jump'"},
-        {"swap 1,1 1,2", "'swap' is not available yet (the board brings it)"},
+        {"swap 1,1 1,2", "no board in this scene"},
+        {"player 2", "'player' is not available yet"},
         {"fails wait 0.1", "test.drive:1: wait 0.1 was expected to fail, and did not"},
         {"fails \"covered\" tap Far", "tap Far failed otherwise than expected: Stage/Far is off screen at 2270,480"},
     };

@@ -106,7 +106,7 @@ TEST_F(BonusCombinationsTest, TwoSupersClearTheBoardAfterTheirFlight) {
     EXPECT_FALSE(field().IsState(Itr(0, 0), Match3::CellFlag::WallUp)) << "and loses its walls";
     Settle();
     for (int itr = 0; itr < field().numCells(); ++itr) EXPECT_EQ(view_->GetJewel(itr), nullptr) << itr;
-    EXPECT_EQ(Stat("t_score") - score, 500 + 47 * 20) << "500 once, 20 for each plain piece";
+    EXPECT_EQ(Stat("t_score") - score, 500 + 47 * 20 + 2 * 60) << "500 once, 20 for each plain piece, 60 for each wall";
     EXPECT_EQ(Stat("UseSuper"), 2);
 }
 

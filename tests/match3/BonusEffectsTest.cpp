@@ -117,15 +117,16 @@ TEST_F(BonusEffectsTest, ABombBreaksTheWallsAroundItsCentreOnly) {
     EXPECT_FALSE(field().IsState(Itr(2, 3), CellFlag::WallUp));
     EXPECT_TRUE(field().IsState(Itr(1, 2), CellFlag::WallLeft));
     EXPECT_TRUE(field().IsState(Itr(2, 1), CellFlag::WallUp));
-    EXPECT_EQ(Stat("t_score") - before, 4 * 20) << "a Bomb adds no fixed score";
+    EXPECT_EQ(Stat("t_score") - before, 4 * 20 + 4 * 60) << "a Bomb adds no fixed score; each wall gone pays 60";
 }
 
 TEST_F(BonusEffectsTest, ACookieStopsItsSideOfALineSweep) {
     LoadBoard("r H g C b\ny p y p y");
     ASSERT_TRUE(logic_->CheckBonus(Index(1, 0)));
     Settle();
-    // Left and the cookie are hit (the cookie takes damage only); the blue behind it is not.
-    EXPECT_EQ(HitCells(), (std::set<std::pair<int, int>>{{0, 0}, {1, 0}, {2, 0}, {3, 0}}));
+    // Left and the cookie are hit (the cookie takes damage only, and its cell stays busy, so it
+    // is never released); the blue behind it is not.
+    EXPECT_EQ(HitCells(), (std::set<std::pair<int, int>>{{0, 0}, {1, 0}, {2, 0}}));
     EXPECT_NE(view_->GetJewel(Itr(4, 0)), nullptr);
 }
 

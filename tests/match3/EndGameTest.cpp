@@ -6,6 +6,10 @@
 #include "core/save/GameSave.h"
 #include "match3/end/Match3EndGame.h"
 #include "match3/hint/Match3Hint.h"
+#include "match3/level/Requirement.h"
+#include "match3/model/Jewel.h"
+
+#include <algorithm>
 
 namespace match3test {
 namespace {
@@ -51,6 +55,12 @@ protected:
 
     Match3EndGame* end_ = nullptr;
     Match3::Match3Hint* hint_ = nullptr;
+    int BonusPieces() const {
+        int count = 0;
+        for (const auto& piece : view_->jewels) count += piece && piece->isBonus() ? 1 : 0;
+        return count;
+    }
+
     std::vector<std::pair<bool, float>> popUps_;
     std::vector<std::pair<bool, float>> skipOffers_;
     int handOvers_ = 0;
@@ -63,35 +73,61 @@ TEST_F(EndGameTest, AWinWithMovesLeftSpendsThemAsBonusesThenHandsOver) {
     while (!end_->enabled() && frames_ < 120) Step();
     EXPECT_TRUE(end_->enabled()) << "the goal completed in the move";
     EXPECT_FALSE(logic_->touchAllowed());
+    int bonusesLeft = -1;
+    end_->OnHandOver.Add([&] { bonusesLeft = BonusPieces(); });
+    while (popUps_.size() < 2 && frames_ < 600) Step();
+    // A click before the skip panel is up is not heard: the moves are still played.
+    end_->Skip();
     RunToHandOver(20);
     ASSERT_EQ(handOvers_, 1);
+    EXPECT_FALSE(end_->isSkipped());
     EXPECT_TRUE(end_->endGame);
     EXPECT_EQ(level_->unusedSpeps, 5);
     EXPECT_EQ(Stat("t_steps"), 6) << "each leftover move counts";
+    EXPECT_EQ(bonusesLeft, 0) << "the passes fire every bonus piece before the screens take over";
     ASSERT_EQ(popUps_.size(), 2u);
     EXPECT_NEAR(popUps_[1].second - popUps_[0].second, Match3EndGame::kWinPopUpTime, 0.05f);
-    // After the rest and the 1 s result delay: the pop-up, five moves 0.1 s apart, 1 s, a last pass.
+    // After the rest and the 1 s result delay: the pop-up, five moves 0.1 s apart, 1 s, then a
+    // pass that hits the five lines 0.2 s apart and waits 1 s more.
     EXPECT_GT(popUps_[0].second, 1.0f);
-    EXPECT_NEAR(handOverAt_ - popUps_[0].second, 2 + 0.5f + 1, 0.1f);
+    EXPECT_GT(handOverAt_ - popUps_[0].second, 2 + 0.5f + 1 + 5 * 0.2f + 1);
     EXPECT_FALSE(logic_->enabled()) << "paused for the screens";
     EXPECT_FALSE(end_->enabled());
     EXPECT_FALSE(view_->useInput);
 }
 
 TEST_F(EndGameTest, ASkipPaysTheMovesNotPlayedAndTheBonusPiecesLeft) {
-    WinWithMoves(6);
+    // Enough moves that the skip panel, 2 s after the pop-up, comes while they are being played.
+    constexpr int kBudget = 40;
+    WinWithMoves(kBudget);
     // A bonus piece on a busy cell is not fired by the passes; the skip pays it.
     ASSERT_NE(view_->GetJewel(Itr(0, 3)), nullptr);
     view_->GetJewel(Itr(0, 3))->bonusType = Match3::BonusType::HLine;
     field().SetLock(Itr(0, 3), true);
-    while (popUps_.size() < 2 && frames_ < 600) Step();
-    Step(8);  // two leftover moves
-    const float scoreBefore = Stat("t_score");
+    Requirement score("t_score", 1e9f);
+    score.Init();
+    std::vector<float> gains;
+    float last = 0;
+    score.OnChange.Add([&](Requirement& req) {
+        gains.push_back(req.val() - last);
+        last = req.val();
+    });
+    int bonusesLeft = -1;
+    end_->OnHandOver.Add([&] { bonusesLeft = BonusPieces(); });
+    // Two leftover moves after the skip panel is up.
+    while ((skipOffers_.empty() || Stat("t_steps") < 3) && frames_ < 900) Step();
+    ASSERT_EQ(skipOffers_.size(), 1u);
     end_->Skip();
     RunToHandOver(5);
     ASSERT_EQ(handOvers_, 1);
-    EXPECT_EQ(Stat("t_steps"), 3) << "the winning move and two leftovers";
-    EXPECT_EQ(Stat("t_score") - scoreBefore, 3 * 400 + 400);
+    const int played = static_cast<int>(Stat("t_steps")) - 1;  // less the winning move
+    ASSERT_EQ(played, 2);
+    ASSERT_GE(bonusesLeft, 1);
+    // The payment closes the score's gains: the moves not played, then 400 for each bonus piece.
+    ASSERT_GE(gains.size(), static_cast<size_t>(bonusesLeft + 1));
+    const auto payment = gains.end() - bonusesLeft - 1;
+    EXPECT_EQ(*payment, (kBudget - 1 - played) * 400);
+    EXPECT_TRUE(std::all_of(payment + 1, gains.end(), [](float gain) { return gain == 400; }));
     EXPECT_EQ(engine_->time().timeScale, 1);
 }
 

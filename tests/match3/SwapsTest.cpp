@@ -19,10 +19,16 @@ class SwapsTest : public MovesTest {};
 
 TEST_F(SwapsTest, ASwapThatMatchesCountsOneMove) {
     LoadBoard("r r g r\nb b r b");
+    const Jewel* displaced = view_->GetJewel(Itr(2, 0));
     Drag(Index(2, 1), Index(2, 0));
     EXPECT_EQ(swaps_, (std::vector<std::pair<int, int>>{{Itr(2, 0), Itr(2, 1)}})) << "the moved piece's cell first";
     EXPECT_EQ(logic_->indexSelect, Index::None());
     EXPECT_TRUE(field().IsLock(Itr(2, 0)));
+    const Jewel* gathered = view_->GetJewel(Itr(0, 0));
+    for (int frame = 0; frame < 60 && gatherings_.empty(); ++frame) Frames(1);
+    Frames(3);
+    const float startX = view_->IndexToWorldPoint(Index(0, 0)).x;
+    EXPECT_GT(gathered->object().localPosition().x, startX) << "the pieces fly into the new bonus piece";
     RunToRest();
     EXPECT_EQ(moves_, 1);
     EXPECT_EQ(Stat("Steps"), 1);
@@ -33,6 +39,8 @@ TEST_F(SwapsTest, ASwapThatMatchesCountsOneMove) {
     for (int i : {0, 1, 3}) EXPECT_EQ(view_->GetJewel(Itr(i, 0)), nullptr);
     EXPECT_NE(view_->GetJewel(Itr(2, 0)), nullptr);
     EXPECT_EQ(swaps_.size(), 1u) << "no swap back";
+    ASSERT_EQ(view_->GetJewel(Itr(2, 1)), displaced);
+    EXPECT_EQ(displaced->object().localPosition(), view_->IndexToWorldPoint(Index(2, 1))) << "drawn on its new cell";
 }
 
 TEST_F(SwapsTest, AUselessSwapReturnsFree) {
@@ -46,10 +54,40 @@ TEST_F(SwapsTest, AUselessSwapReturnsFree) {
         Drag(Index(0, 0), Index(1, 0));
         RunToRest();
         EXPECT_EQ(Board(), Canonical(board));
+        for (const Index at : {Index(0, 0), Index(1, 0)}) {
+            if (const Jewel* piece = view_->GetJewel(Itr(at.i, at.j))) {
+                EXPECT_EQ(piece->object().localPosition(), view_->IndexToWorldPoint(at)) << "back on its cell";
+            }
+        }
         ASSERT_EQ(swaps_.size(), 2u);
         EXPECT_EQ(swaps_[1], swaps_[0]) << "the same two cells swap back";
         EXPECT_EQ(moves_, 0);
         EXPECT_EQ(Stat("Steps"), 0);
+    }
+}
+
+TEST_F(SwapsTest, ThePiecesEndOnTheirCellsAfterASwap) {
+    // A swap that matches and one that returns: whatever the model holds, each piece stands on its
+    // own cell once the board rests.
+    struct Case {
+        const char* board;
+        Index from, to;
+    };
+    for (const Case& c :
+         {Case{"r r g r\nb b r b", {2, 1}, {2, 0}}, Case{"r g b\ng b r\nw w o\no o w", {0, 0}, {1, 0}}}) {
+        SCOPED_TRACE(c.board);
+        LoadBoard(c.board);
+        Drag(c.from, c.to);
+        RunToRest();
+        Frames(2);
+        for (int itr = 0; itr < field().numCells(); ++itr) {
+            const Jewel* piece = view_->GetJewel(itr);
+            if (!piece) continue;
+            const glm::vec3 at = piece->object().localPosition();
+            const glm::vec3 cell = view_->IndexToWorldPoint(field().ItrToIndex(itr));
+            EXPECT_NEAR(at.x, cell.x, 1e-4f) << "cell " << itr;
+            EXPECT_NEAR(at.y, cell.y, 1e-4f) << "cell " << itr;
+        }
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "../core/CoreFixture.h"
 #include "core/save/GameSave.h"
+#include "engine/text/Terms.h"
 #include "platform/Preferences.h"
 
 #include <map>
@@ -40,6 +41,10 @@ private:
 
 class MetaTest : public CoreTest {
 protected:
+    MetaTest() {
+        terms_.LoadFolder(
+            (std::filesystem::canonical("/proc/self/exe").parent_path().parent_path() / "assets" / "text").string());
+    }
     ~MetaTest() override { engine_.reset(); }
 
     /// A fresh app on the same preferences with the save and `extra` objects (scene text).
@@ -47,6 +52,7 @@ protected:
         engine_.reset();
         engine_ = std::make_unique<Engine>(*assets_);
         engine_->SetService<Preferences>(&prefs_);
+        engine_->SetService<Terms>(&terms_);
         engine_->clock() = Clock::Simulated(DateTime::FromParts(2026, 6, 1, 12, 0, 0));
         LoadScene("Meta",
                   "objects:\n  - name: App\n    children:\n      - use: core/GameStatistic\n"
@@ -60,6 +66,8 @@ protected:
     void Seconds(float seconds) { Frames(static_cast<int>(seconds / kStep + 0.5f)); }
 
     MemoryPreferences prefs_;
+    /// The shipped texts, in English until a test switches.
+    Terms terms_;
 };
 
 }  // namespace tartlet::testing

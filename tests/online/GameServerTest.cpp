@@ -170,3 +170,22 @@ TEST_F(OnlineTest, CallsAnswerOnTheMainThreadAndALateReplyIsHarmless) {
 
 }  // namespace
 }  // namespace tartlet::testing
+
+namespace tartlet::testing {
+namespace {
+
+TEST_F(OnlineTest, TheAnalyticsRelayKeepsWholeNumbersRoundedFloatsAndTextsThenItsOwnMembers) {
+    settings_.Set("gameServer.key", kTestKey);
+    GameServer& game = AddGameServer();
+    game.userId = "u1";
+    const AnaliticsData data{{"level", 12}, {"half", 2.5f}, {"more", 3.5f}, {"name", std::string("x")},
+                             {"big", 5LL},  {"ratio", 0.5}, {"flag", true}, {"eventName", std::string("no")}};
+    EXPECT_EQ(game.AnalyticsPayload("LevelTry", data),
+              R"({"level":12,"half":2,"more":4,"name":"x","eventName":"LevelTry","userId":"u1","v":"3",)"
+              R"("country":"USA","t":"store","platform":"Linux"})");
+    EXPECT_EQ(game.AnalyticsPayload("e", {}),
+              R"({"eventName":"e","userId":"u1","v":"3","country":"USA","t":"store","platform":"Linux"})");
+}
+
+}  // namespace
+}  // namespace tartlet::testing

@@ -2,7 +2,7 @@
 #include "engine/core/Clock.h"
 #include "platform/Settings.h"
 #include "platform/social/SocialStandIn.h"
-#include "platform/social/SocialToken.h"
+#include "protocol/SocialToken.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

@@ -1,4 +1,4 @@
-#include "platform/social/SocialToken.h"
+#include "protocol/SocialToken.h"
 
 #include <gtest/gtest.h>
 

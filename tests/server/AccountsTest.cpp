@@ -84,23 +84,23 @@ TEST(ServerAccounts, UsersAreFetchedOnceEachAndRenamed) {
 TEST(ServerAccounts, SocialTokensLogInLinkAndAreTakenOnce) {
     TestServer server;
     Player device(server, "dev-social");
-    auto linked =
-        AwaitEmpty(device.client, [&](auto done, auto failed) { device.client.Link("standin:100001", done, failed); });
+    auto linked = AwaitEmpty(device.client,
+                             [&](auto done, auto failed) { device.client.Link(StandInToken("100001"), done, failed); });
     EXPECT_TRUE(linked.value);
 
     RealtimeClient phone(server.Options());
     auto social = Await<RealtimeSession>(phone, [&](auto done, auto failed) {
-        phone.Authenticate(RealtimeAuth::Social("standin:100001"), done, failed);
+        phone.Authenticate(RealtimeAuth::Social(StandInToken("100001")), done, failed);
     });
     ASSERT_TRUE(social.value);
     EXPECT_EQ(social.value->userId, device.id);
 
     Player other(server, "dev-other");
-    auto taken =
-        AwaitEmpty(other.client, [&](auto done, auto failed) { other.client.Link("standin:100001", done, failed); });
+    auto taken = AwaitEmpty(other.client,
+                            [&](auto done, auto failed) { other.client.Link(StandInToken("100001"), done, failed); });
     EXPECT_EQ(taken.Code(), ErrorCode::AlreadyExists);
     auto unknown =
-        AwaitEmpty(other.client, [&](auto done, auto failed) { other.client.Link("standin:999", done, failed); });
+        AwaitEmpty(other.client, [&](auto done, auto failed) { other.client.Link(StandInToken("999"), done, failed); });
     EXPECT_EQ(unknown.Code(), ErrorCode::BadToken);
 
     auto ids = other.Call("get_ids_witch_facebook_ids", R"({"s":["100001","100002"]})");
@@ -111,7 +111,8 @@ TEST(ServerAccounts, SocialTokensLogInLinkAndAreTakenOnce) {
 TEST(ServerAccounts, SocialTokensNeedTheStandInSetting) {
     TestServer server({{"social_standin", "0"}});
     RealtimeClient client(server.Options());
-    auto refused = Await<RealtimeSession>(
-        client, [&](auto done, auto failed) { client.Register(RealtimeAuth::Social("standin:100001"), done, failed); });
+    auto refused = Await<RealtimeSession>(client, [&](auto done, auto failed) {
+        client.Register(RealtimeAuth::Social(StandInToken("100001")), done, failed);
+    });
     EXPECT_EQ(refused.Code(), ErrorCode::BadToken);
 }

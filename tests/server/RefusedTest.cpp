@@ -36,7 +36,7 @@ std::vector<Refusal> Refusals() {
          [](TestServer& server, Player&, Player&, const std::string&) {
              RealtimeClient client(server.Options());
              return AsEmpty(Await<RealtimeSession>(client, [&](auto d, auto f) {
-                 client.Authenticate(RealtimeAuth::Social("standin:not-an-account"), d, f);
+                 client.Authenticate(RealtimeAuth::Social(StandInToken("not-an-account")), d, f);
              }));
          }},
         {"request before a session", ErrorCode::NotConnected,

@@ -3,9 +3,12 @@
 // clock the test can move, and players that talk to it through the real client over TLS.
 
 #include "platform/realtime/RealtimeClient.h"
+#include "protocol/SocialToken.h"
 #include "server/Server.h"
 #include "server/ServerClock.h"
 #include "server/ServerSettings.h"
+
+#include <chrono>
 
 #include <gtest/gtest.h>
 
@@ -21,6 +24,16 @@
 namespace tartlet::testing {
 
 inline constexpr const char* kTestKey = "test-server-key";
+/// The secret that the test servers and the social stand-in share.
+inline constexpr const char* kTestSocialSecret = "test-social-secret";
+constexpr std::int64_t kTokenLifeSeconds = 3600;
+
+/// A stand-in token of a social id, signed with the test secret, valid for an hour of real time.
+inline std::string StandInToken(std::string_view socialId, std::string_view secret = kTestSocialSecret) {
+    const auto now =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch());
+    return SocialToken::Make(socialId, now.count() + kTokenLifeSeconds, secret);
+}
 inline constexpr auto kWaitLimit = std::chrono::seconds(5);
 
 /// Polls the client until `ready` holds or the limit passes.
@@ -89,6 +102,7 @@ public:
         settings.Set("port", "0");
         settings.Set("server_key", kTestKey);
         settings.Set("social_standin", "1");
+        settings.Set("social_standin_secret", kTestSocialSecret);
         settings.Set("log_level", "error");
         for (const auto& [key, value] : extra) EXPECT_TRUE(settings.Set(key, value)) << key;
         server_ = std::make_unique<server::Server>(settings);

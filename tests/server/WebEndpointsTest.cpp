@@ -1,3 +1,4 @@
+#include "ServerFixture.h"
 #include "server/ServerSettings.h"
 #include "server/SocialDirectory.h"
 #include "server/WebEndpoints.h"
@@ -7,6 +8,9 @@
 #include <fstream>
 
 using namespace tartlet::server;
+using tartlet::SocialToken;
+using tartlet::testing::kTestSocialSecret;
+using tartlet::testing::StandInToken;
 
 namespace {
 
@@ -28,7 +32,7 @@ protected:
 
     std::filesystem::path dir;
     ServerSettings settings;
-    SocialDirectory social{true, "none.json"};
+    SocialDirectory social{true, "none.json", kTestSocialSecret};
 };
 
 }  // namespace
@@ -89,12 +93,22 @@ TEST_F(Web, BalanceSheetsNeedTheirPassword) {
 }
 
 TEST_F(Web, SocialStandInGraph) {
-    EXPECT_EQ(Get("/social/graph/me?fields=id&access_token=standin:100002").body, R"({"id":"100002"})");
-    auto friends = Get("/social/graph/me/friends?fields=id,first_name&access_token=standin:100002").body;
+    const std::string token = StandInToken("100002");
+    EXPECT_EQ(Get("/social/graph/me?fields=id&access_token=" + token).body, R"({"id":"100002"})");
+    auto friends = Get("/social/graph/me/friends?fields=id,first_name&access_token=" + token).body;
     EXPECT_NE(friends.find(R"("id":"100001")"), std::string::npos);
-    EXPECT_EQ(Get("/social/graph/me?access_token=forged").status, 401);
-    SocialDirectory off{false, "none.json"};
+    // Forged, unsigned, signed with another secret, or expired: all refused.
+    for (const std::string& refused :
+         {std::string("forged"), std::string("standin:100002"), StandInToken("100002", "another-secret"),
+          SocialToken::Make("100002", 1, kTestSocialSecret)}) {
+        EXPECT_EQ(Get("/social/graph/me?access_token=" + refused).status, 401) << refused;
+    }
+    SocialDirectory off{false, "none.json", kTestSocialSecret};
+    EXPECT_EQ(WebEndpoints(settings, off).Handle({"GET", "/social/graph/me?access_token=" + token, "", ""}).status,
+              404);
+    // A directory without a secret verifies nothing.
+    SocialDirectory unsigned_{true, "none.json"};
     EXPECT_EQ(
-        WebEndpoints(settings, off).Handle({"GET", "/social/graph/me?access_token=standin:100002", "", ""}).status,
-        404);
+        WebEndpoints(settings, unsigned_).Handle({"GET", "/social/graph/me?access_token=" + token, "", ""}).status,
+        401);
 }

@@ -35,6 +35,10 @@ std::string UIPowerUpBuyPanel::Translate(const std::string& term, const std::str
     return terms->Find(term).value_or(fallback);
 }
 
+void UIPowerUpBuyPanel::OnStarted() {
+    if (current() != this) visible(false);
+}
+
 void UIPowerUpBuyPanel::OnShow() {
     disableBtn = false;
     if (behindShop_) {

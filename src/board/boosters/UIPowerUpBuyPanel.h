@@ -40,6 +40,8 @@ public:
     std::optional<ItemManager::ItemData> itemData;
 
 protected:
+    /// Active at load so that it publishes itself; it hides unless something showed it already.
+    void OnStarted() override;
     void OnShow() override;
     void OnHide() override;
 

@@ -1,12 +1,12 @@
 #include "core/loading/CloudsMenager.h"
 
+#include "board/ui/GameUI.h"
 #include "core/AppScoped.h"
 #include "core/loading/UICloudsHint.h"
 #include "core/sound/GameSounds.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Random.h"
 #include "engine/ui/Image.h"
-#include "match3/view/GameUI.h"
 #include "meta/map/UIMap.h"
 
 namespace tartlet {

@@ -150,7 +150,7 @@ void GameSave::UploadPending() {
     if (!server || !server->isConnected) return;
     // While the synchroniser reads the server copy or the player chooses between copies, an
     // upload would overwrite the copy being compared; the keys wait in the pending set.
-    if (tartlet::ParseMenager::inst && tartlet::ParseMenager::inst->isSyncing) return;
+    if (tartlet::ParseMenager::inst && tartlet::ParseMenager::inst->holdsUploads()) return;
     KeyValues sent = newrootServerSaveData;
     tartlet::Ref<GameSave> self(this);
     server->SendToStorageDictionary(sent, [self, sent] {

@@ -1,7 +1,7 @@
 // The attempt record of the level being played and its analytics events.
+#include "board/ui/UISammaryPanel.h"
 #include "core/save/GameSave.h"
 #include "match3/level/Level.h"
-#include "match3/view/UISammaryPanel.h"
 #include "online/Analitics.h"
 
 namespace {

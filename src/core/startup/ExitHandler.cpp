@@ -1,5 +1,6 @@
 #include "core/startup/ExitHandler.h"
 
+#include "board/ui/GameUI.h"
 #include "core/loading/LoadingMenager.h"
 #include "core/panels/UIBasePanel.h"
 #include "core/panels/UIGenericModalPanel.h"
@@ -9,7 +10,6 @@
 #include "core/text/Localization.h"
 #include "engine/Log.h"
 #include "engine/core/Engine.h"
-#include "match3/view/GameUI.h"
 #include "meta/map/UIMap.h"
 #include "meta/tutorial/TutorialMan.h"
 

@@ -61,8 +61,8 @@ void Preloader::OnClickPlayBtn() {
 }
 
 void Preloader::OnClickConnectBtn() {
-    // TODO: SocialManager::Login once the social layer has its logins.
     Log::Info("Preloader - connect pressed");
+    if (SocialManager::inst) SocialManager::inst->Login();
 }
 
 NativePopup* Preloader::Popup() const {

@@ -1,5 +1,6 @@
 #include "core/widgets/UIWidgets.h"
 
+#include "board/ui/GameUI.h"
 #include "core/panels/UINotificationPanel.h"
 #include "core/text/Dialog.h"
 #include "core/text/DialogMan.h"
@@ -13,7 +14,6 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
-#include "match3/view/GameUI.h"
 #include "meta/map/UIMap.h"
 
 #include <algorithm>
@@ -56,9 +56,9 @@ void UIShowNotification::Show() {
     if (engine().scene().name() == kMapScene) {
         if (UIMap::current) panel = UIMap::current->notificationPanel.get();
     } else {
-        // TODO: the level screen's notice panel (GameUI::notificationPanel), once the level screens
-        // have it; until then the scene's own toast.
-        panel = engine().FindObjectOfType<UINotificationPanel>(true);
+        // The level screen's notice panel, else the scene's own toast.
+        if (GameUI::current) panel = GameUI::current->notificationPanel.get();
+        if (!panel) panel = engine().FindObjectOfType<UINotificationPanel>(true);
     }
     if (panel) panel->Show(Text, VerticalPosition);
 }

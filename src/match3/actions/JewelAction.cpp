@@ -8,6 +8,9 @@
 #include "match3/model/Field.h"
 #include "match3/model/Jewel.h"
 
+#include <algorithm>
+#include <memory>
+
 namespace Match3 {
 
 JewelAction::JewelAction(int itr, tartlet::Object* target) : itr(itr), target(target) {}
@@ -17,41 +20,62 @@ TimeJewelAction::TimeJewelAction(float time, int itr, tartlet::Object* target)
 
 SwapJewelsAction::SwapJewelsAction(float time, bool back, GameField& gf, int itr1, int itr2)
     : TimeJewelAction(time, itr1), itr2(itr2), isBack(back) {
-    // Made before the board view exchanges the two slots: piece 1 is still in cell 1. The piece
-    // of cell 2 passes over the piece of cell 1, which ducks under it. Without the effects
-    // director (the rules' tests) the pieces stay where they are.
+    // Queued before the board view exchanges the cells: the piece of each cell heads for the other.
+    // The glide below moves them; with the effects director the piece of cell 2 passes over the
+    // piece of cell 1, which ducks under it, and the swap's streak runs between the two cells.
+    const int cells[2] = {itr1, itr2};
+    for (int k = 0; k < 2; ++k) {
+        Jewel* piece = gf.GetJewel(cells[k]);
+        if (!piece) continue;
+        _glides[k] = {&piece->object(), piece->object().localPosition(),
+                      gf.IndexToWorldPoint(gf.field->ItrToIndex(cells[1 - k]))};
+    }
     if (!Fx::FxManager::current) return;
     const glm::vec3 point1 = gf.IndexToWorldPoint(gf.field->ItrToIndex(itr1));
     const glm::vec3 point2 = gf.IndexToWorldPoint(gf.field->ItrToIndex(itr2));
     Fx::FxManager::SwapFx(time, glm::vec2(point1), glm::vec2(point2), gf.object());
-    const auto fly = [time](Jewel* piece, glm::vec3 to, float passScale) {
+    // Only the size changes here: one motion per piece, the glide's.
+    const auto pass = [time](Jewel* piece, float passScale) {
         if (!piece) return;
         tartlet::Object& object = piece->object();
         Fx::EffectProc& runner = Fx::FxManager::GetEffectProc(object);
         runner.DoneEffects();
-        auto move = std::make_shared<Fx::FxMoveTo>(&object, time);
-        move->isLocal = true;
-        move->to = to;
-        move->isNext = true;  // moves while it changes size
-        runner.AddEffect(move);
-        auto pass = std::make_shared<Fx::FxScaleTo>(&object, time / 2);
-        pass->to = glm::vec3(passScale);
-        runner.AddEffect(pass);
+        auto shrink = std::make_shared<Fx::FxScaleTo>(&object, time / 2);
+        shrink->to = glm::vec3(passScale);
+        runner.AddEffect(shrink);
         auto back = std::make_shared<Fx::FxScaleTo>(&object, time / 2);
         back->to = glm::vec3(1);
         runner.AddEffect(back);
     };
     constexpr float kUnder = 0.5f;
     constexpr float kOver = 1.5f;
-    fly(gf.GetJewel(itr1), point2, kUnder);
-    fly(gf.GetJewel(itr2), point1, kOver);
+    pass(gf.GetJewel(itr1), kUnder);
+    pass(gf.GetJewel(itr2), kOver);
+}
+
+void SwapJewelsAction::Update(float dt) {
+    TimeJewelAction::Update(dt);
+    // Clamped, so that the frame in which it ends leaves each piece on its cell.
+    const float t = std::min(percent(), 1.0f);
+    for (Glide& glide : _glides) {
+        if (glide.piece) glide.piece->localPosition(t < 1 ? glide.from + (glide.to - glide.from) * t : glide.to);
+    }
+}
+
+void CollectBonusAction::FlyToGathering(GameField& gf, Jewel& piece, float time) const {
+    // What the piece was doing (a push, a lean) ends first, so that the flight starts from its cell.
+    Fx::EffectProc& runner = Fx::FxManager::GetEffectProc(piece.object());
+    runner.DoneEffects();
+    auto flight = std::make_shared<Fx::FxMoveTo>(&piece.object(), time);
+    flight->isLocal = true;
+    flight->to = gf.IndexToWorldPoint(gf.field->ItrToIndex(itr));
+    runner.AddEffect(std::move(flight));
 }
 
 CollectBonusAction::CollectBonusAction(GameField& gf, const std::vector<int>& cells, float time)
     : TimeJewelAction(time) {
     if (cells.empty()) return;
     itr = cells.front();
-    const glm::vec3 gatherPoint = gf.IndexToWorldPoint(gf.field->ItrToIndex(itr));
     indexes.push_back(itr);
     if (Jewel* gatherer = gf.GetJewel(itr)) {
         gatherer->isDestroy = true;
@@ -61,14 +85,8 @@ CollectBonusAction::CollectBonusAction(GameField& gf, const std::vector<int>& ce
         Jewel* piece = gf.GetJewel(cells[k]);
         if (!piece || piece->isBonus() || piece->isDestroy) continue;
         piece->isDestroy = true;
+        FlyToGathering(gf, *piece, time);
         indexes.push_back(cells[k]);
-        if (!Fx::FxManager::current) continue;
-        Fx::EffectProc& runner = Fx::FxManager::GetEffectProc(piece->object());
-        runner.DoneEffects();
-        auto move = std::make_shared<Fx::FxMoveTo>(&piece->object(), time);
-        move->isLocal = true;
-        move->to = gatherPoint;
-        runner.AddEffect(move);
     }
 }
 

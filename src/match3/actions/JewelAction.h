@@ -10,9 +10,12 @@
 #include "engine/core/Handle.h"
 #include "match3/Match3Types.h"
 
+#include <glm/vec3.hpp>
+
 #include <vector>
 
 class GameField;
+class Jewel;
 namespace tartlet {
 class Object;
 }
@@ -53,13 +56,24 @@ public:
 };
 
 /// Two pieces exchange places; `itr` is the first cell, `itr2` the second. The board model is
-/// exchanged when the swap is queued; this only animates the pieces.
+/// exchanged right after the swap is queued; this glides each piece to the other cell, where it
+/// stands when the action ends.
 class SwapJewelsAction : public TimeJewelAction {
 public:
     SwapJewelsAction(float time, bool back, GameField& gf, int itr1, int itr2);
 
+    void Update(float dt) override;
+
     int itr2 = -1;
     bool isBack = false;  // the swap back of a refused move
+
+private:
+    struct Glide {
+        tartlet::Ref<tartlet::Object> piece;
+        glm::vec3 from{0};
+        glm::vec3 to{0};  // board-local
+    };
+    Glide _glides[2];
 };
 
 /// The shuffle's wait; when it ends the whole board is match-tested.
@@ -76,6 +90,10 @@ public:
 
     BonusType bonusType = BonusType::None;
     std::vector<int> indexes;
+
+private:
+    /// The piece flies to the gathering cell over `time` seconds.
+    void FlyToGathering(GameField& gf, Jewel& piece, float time) const;
 };
 
 /// A long bonus or booster effect, run by its own routine, which sets `isComplete` when it ends.

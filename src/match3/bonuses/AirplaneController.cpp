@@ -7,6 +7,7 @@
 #include "match3/logic/Match3Logic.h"
 #include "match3/model/CellExstensions.h"
 #include "match3/model/Field.h"
+#include "match3/portals/SwapCellLogic.h"
 #include "match3/portals/TruePortalController.h"
 
 #include <algorithm>
@@ -114,8 +115,11 @@ std::optional<std::vector<int>> AirplaneController::GetAllElem(const std::string
         const auto& shown = field.shownScreenCells;
         std::erase_if(cells, [&](int itr) { return std::find(shown.begin(), shown.end(), itr) == shown.end(); });
     }
-    // TODO(cell swaps): leave out the cells the moving-cell logic has not revealed yet
-    // (SwapCellLogic::HiddenItrs), once it exists.
+    // Nor does one fly to a cell the step script has not revealed yet.
+    if (const SwapCellLogic* script = SwapCellLogic::inst.get(); script && !script->HiddenItrs.empty()) {
+        const auto& hidden = script->HiddenItrs;
+        std::erase_if(cells, [&](int itr) { return std::find(hidden.begin(), hidden.end(), itr) != hidden.end(); });
+    }
     return cells;
 }
 

@@ -48,8 +48,8 @@ public:
     /// The goal an airplane serves: the first "t_downElem", else a random one; empty for none.
     std::string GetRandomNotCompleteReqNutPriority(tartlet::Random& random) const;
 
-    /// Set by the level: the statistic names of its goals that are not complete.
-    /// TODO(level): Level sets it when it starts (Level::GetNotCompleteReqs).
+    /// Set by the level when it starts (Level::OpenGoalNames): the statistic names of its goals
+    /// that are not complete.
     std::function<std::vector<std::string>()> incompleteGoals;
 
     std::map<std::string, std::vector<int>> AllAirplaneItr;  // goal -> cells picked since the last landing

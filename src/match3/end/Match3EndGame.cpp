@@ -10,6 +10,9 @@
 #include "match3/logic/Match3Logic.h"
 #include "match3/model/Field.h"
 #include "match3/model/Jewel.h"
+#include "match3/portals/SwapCellLogic.h"
+#include "match3/spread/ChocolateSyrupController.h"
+#include "match3/spread/HoneyController.h"
 
 namespace Match3 {
 namespace {
@@ -47,6 +50,7 @@ void Match3EndGame::EndGame() {
 void Match3EndGame::Reset() {
     CancelInvoke();
     _endAsked = false;
+    _offerShown = false;
     enabled(false);
 }
 
@@ -71,8 +75,10 @@ void Match3EndGame::OnLateFrame() {
 
 void Match3EndGame::ShowResult() {
     Level* level = Level::current.get();
-    // TODO(bot): with the board's test bot enabled, the bot records the game, the level is reset
-    // (Level::Reset), honey and syrup are reset and the moving cells restart at move 1.
+    if (level && botPlaying && botPlaying()) {
+        ReplayForBot(*level);
+        return;
+    }
     if (!level || !level->isCompleteAllReq()) {
         HandOver();
         return;
@@ -80,6 +86,15 @@ void Match3EndGame::ShowResult() {
     if (endGame) return;
     if (level->mainReq) level->unusedSpeps = static_cast<int>(level->mainReq->leftVal());
     StartRoutine(ShowFx());
+}
+
+void Match3EndGame::ReplayForBot(Level& level) {
+    if (recordBotGame) recordBotGame();
+    // "Reset" to the board object disables this component and cancels what it had pending.
+    level.Reset();
+    if (HoneyController::inst) HoneyController::inst->ResetHoney();
+    if (ChocolateSyrupController::inst) ChocolateSyrupController::inst->ResetChocolate();
+    if (SwapCellLogic* script = object().GetComponent<SwapCellLogic>()) script->Clear();
 }
 
 void Match3EndGame::HandOver() {
@@ -123,6 +138,7 @@ tartlet::Routine Match3EndGame::ShowFx() {
     } else {
         OnSkipOffer(false);
     }
+    _offerShown = false;
     HandOver();
     co_await tartlet::NextFrame();
 }
@@ -174,6 +190,7 @@ tartlet::Routine Match3EndGame::ShowSkip() {
     StartRoutine(SkipOnTine());
     co_await tartlet::Seconds(kSkipOfferDelay);
     _skipped = false;  // showing the panel clears its click
+    _offerShown = true;
     OnSkipOffer(true);
 }
 
@@ -184,7 +201,7 @@ tartlet::Routine Match3EndGame::SkipOnTine() {
     // here, or nothing would bound a board whose bonus pieces never all fire.
     if (autoSkip) {
         autoSkip();
-    } else {
+    } else if (_offerShown) {
         Skip();
     }
 }

@@ -25,6 +25,7 @@
 #include <functional>
 
 class GameField;
+class Level;
 
 namespace Match3 {
 
@@ -53,8 +54,12 @@ public:
     /// The result decision (a delayed call by name).
     void ShowResult();
     void AddScoreByStep() { Invoke("ShowResult", kWonResultDelay); }
-    /// The skip panel was clicked.
-    void Skip() { _skipped = true; }
+    /// The skip panel was clicked. It is heard only while the skip offer is up: an earlier click
+    /// would cut the first pass short, pass over every leftover move, and then be cleared by the
+    /// offer's showing, so that nothing was played and nothing paid.
+    void Skip() {
+        if (_offerShown) _skipped = true;
+    }
     bool isSkipped() const { return _skipped; }
     /// The win sequence has started.
     bool isWinning() const { return endGame; }
@@ -66,6 +71,12 @@ public:
     /// The automatic skip: the skip panel clicks itself when it is the current panel. Without it
     /// the sequence skips at once.
     std::function<void()> autoSkip;
+
+    /// The board's test bot plays the level (set by the bot while it is enabled): a finished level
+    /// is then recorded and replayed in place, never handed to the screens.
+    std::function<bool()> botPlaying;
+    /// The bot records the finished game before the replay.
+    std::function<void()> recordBotGame;
 
     /// World point of the moves counter, where leftover moves fly from; the level screens set it.
     glm::vec3 stepsPosition{0, 4.5f, 0};
@@ -88,11 +99,14 @@ private:
     tartlet::Routine ShowSkip();
     tartlet::Routine SkipOnTine();
     void HandOver();
+    /// The level starts again in place for the bot: goals, honey, syrup and the step script.
+    void ReplayForBot(Level& level);
     GameField* board() const;
 
     tartlet::RoutineHandle _skipRoutine;
     bool _skipped = false;
-    bool _endAsked = false;  // "EndGame" came before the first start
+    bool _offerShown = false;  // the skip offer is up and its click is heard
+    bool _endAsked = false;    // "EndGame" came before the first start
 };
 
 }  // namespace Match3

@@ -20,6 +20,7 @@
 #include "match3/model/Field.h"
 #include "match3/model/Jewel.h"
 #include "meta/tutorial/TutorialMan.h"
+#include "pet/anim/AnimationController.h"
 
 #include <memory>
 
@@ -193,7 +194,7 @@ tartlet::Routine PowerController::CreateBonus() {
     int itr = logic->GetRandomValidJewelItr();
     if (itr < 0) co_return;  // no plain piece: this Super is lost
     GameSounds::AddSuper();
-    // TODO(pet): the pet cheers (AnimationController::PlayApplauseInGame).
+    if (tartlet::AnimationController::inst) tartlet::AnimationController::inst->PlayApplauseInGame();
     logic->field->SetLock(itr, true);
     logic->AddAction<TimeJewelAction>(kFlightTime);
 

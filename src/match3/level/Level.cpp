@@ -7,10 +7,12 @@
 #include "engine/Log.h"
 #include "engine/core/Engine.h"
 #include "engine/data/Readers.h"
+#include "match3/bonuses/AirplaneController.h"
 #include "match3/level/Params.h"
 #include "match3/levels/LevelManager.h"
 #include "match3/logic/Match3Logic.h"
 #include "online/Analitics.h"
+#include "pet/anim/AnimationController.h"
 
 #include <utility>
 
@@ -62,9 +64,11 @@ void Level::StartLevel() {
     if (Exp::Info::Statistic* stats = GameStatistic::inst()) stats->Reset();
     if (gameField) gameField->object().SetActive(true);
     MakeGoals();
+    // The board's activation has created its airplane table: airplanes fly to this level's goals.
+    if (Match3::AirplaneController::inst) Match3::AirplaneController::inst->incompleteGoals = &Level::OpenGoalNames;
     addStepsCount = 0;
     if (GameSave::inst && GameSave::inst->root()) GameSave::inst->root()->levelStat.Try(index);
-    // TODO(pet): the pet beside the board greets the player (AnimationController::PlayHelloInGame).
+    if (tartlet::AnimationController::inst) tartlet::AnimationController::inst->PlayHelloInGame();
     OnLevelStarted();
     OnGoalsChanged();
 }
@@ -124,6 +128,7 @@ void Level::OnMainComplete(Requirement&) {
 }
 
 void Level::OnGoalComplete(Requirement&) {
+    if (tartlet::AnimationController::inst) tartlet::AnimationController::inst->PlayVictoryInGame();
     if (isCompleteAllReq()) SendToBoard("EndGame");
 }
 

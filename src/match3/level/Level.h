@@ -59,6 +59,9 @@ public:
     /// The first goal following that statistic (the budget is not searched), or none.
     Requirement* GetRequirement(std::string_view statName) const;
     bool IsCompleteReq(std::string_view statName) const;
+    /// The statistic names of the current level's goals that are not complete; none outside a
+    /// level. The airplanes' goal table asks it.
+    static std::vector<std::string> OpenGoalNames();
     std::vector<Requirement*> GetReqs() const;
     /// The goals that are not complete and still have a cell that no airplane is heading for.
     std::vector<Requirement*> GetNotCompleteReqs() const;

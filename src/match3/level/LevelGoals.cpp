@@ -3,6 +3,7 @@
 
 #include "core/stats/GameStatistic.h"
 #include "engine/core/Engine.h"
+#include "match3/bonuses/AirplaneController.h"
 #include "match3/levels/LevelManager.h"
 
 Requirement* Level::GetRequirement(std::string_view statName) const {
@@ -10,6 +11,16 @@ Requirement* Level::GetRequirement(std::string_view statName) const {
         if (goal->statName == statName) return goal.get();
     }
     return nullptr;
+}
+
+std::vector<std::string> Level::OpenGoalNames() {
+    std::vector<std::string> names;
+    if (Level* level = current.get()) {
+        for (const auto& goal : level->requirements) {
+            if (!goal->isComplete()) names.push_back(goal->statName);
+        }
+    }
+    return names;
 }
 
 bool Level::IsCompleteReq(std::string_view statName) const {
@@ -25,10 +36,12 @@ std::vector<Requirement*> Level::GetReqs() const {
 
 std::vector<Requirement*> Level::GetNotCompleteReqs() const {
     std::vector<Requirement*> open;
+    const Match3::AirplaneController* airplanes = Match3::AirplaneController::inst.get();
     for (const auto& goal : requirements) {
-        // TODO(bonus effects): also pass over a goal whose every cell an airplane is heading for
-        // (AirplaneController::IsContainsReq), once the airplanes exist.
-        if (!goal->isComplete()) open.push_back(goal.get());
+        if (goal->isComplete()) continue;
+        // A goal whose every cell an airplane already heads for has nothing left to serve.
+        if (airplanes && airplanes->IsContainsReq(goal->statName)) continue;
+        open.push_back(goal.get());
     }
     return open;
 }

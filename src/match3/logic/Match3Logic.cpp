@@ -3,12 +3,14 @@
 
 #include "board/GameField.h"
 #include "board/effects/FxManager.h"
+#include "board/input/TouchPanel.h"
 #include "engine/Log.h"
 #include "engine/data/Readers.h"
 #include "match3/actions/JewelAction.h"
 #include "match3/model/Field.h"
 #include "match3/model/Jewel.h"
 #include "match3/spawns/JewelDownLogic.h"
+#include "pet/anim/AnimationController.h"
 
 #include <algorithm>
 #include <string_view>
@@ -151,7 +153,10 @@ void Match3Logic::UpdateTouch() {
     // While the end is pending the board takes no touch, even when a pause ends: the last move is
     // spent, and a resumed touch would play moves beyond the budget.
     _touchAllowed = !_paused && !_endPending;
-    // TODO(board view): switch the touch surface (TouchPanel::inst) to `_touchAllowed`.
+    if (TouchPanel::inst) {
+        TouchPanel::inst->enabled(_touchAllowed);
+        TouchPanel::inst->Refresh();
+    }
 }
 
 void Match3Logic::InitArrays() {
@@ -166,7 +171,7 @@ void Match3Logic::InitArrays() {
 // ---- pending bonuses
 
 void Match3Logic::AddApplyBonus(int itr, BonusType bonusType) {
-    // TODO(pet): the pet beside the board cheers (AnimationController::PlayApplauseInGame).
+    if (tartlet::AnimationController::inst) tartlet::AnimationController::inst->PlayApplauseInGame();
     _applyBonusList.push_back({itr, bonusType});
     OnAddApplyBonusEvent(itr, bonusType);
 }

@@ -10,11 +10,13 @@
 #include "engine/core/Engine.h"
 #include "match3/actions/FallJewelsAction.h"
 #include "match3/actions/JewelAction.h"
+#include "match3/level/Level.h"
 #include "match3/model/CellExstensions.h"
 #include "match3/model/Field.h"
 #include "match3/model/Jewel.h"
 #include "match3/portals/TruePortalController.h"
 #include "match3/portals/Winds.h"
+#include "match3/spawns/FactoryController.h"
 #include "match3/spawns/JewelDownLogic.h"
 
 #include <algorithm>
@@ -163,9 +165,16 @@ void Match3Logic::CheckNewJewel(Index entry) {
         type = JEWEL_DOWN_TYPE;
         jdLogic->OnSpawn();
     } else {
-        // TODO(factories): a factory on the entry fires its piece type unless every goal is complete.
-        gf->SetSafeRandomType(itr, true);
-        type = field->GetType(itr);
+        // A factory's piece, unless every goal is complete already.
+        FactoryController* factory = FactoryController::inst.get();
+        int made = NO_JEWEL;
+        if (factory && factory->IsFactory(itr) && factory->IsSpawnItem(itr, made) &&
+            !(Level::current && Level::current->isCompleteAllReq())) {
+            type = made;
+        } else {
+            gf->SetSafeRandomType(itr, true);
+            type = field->GetType(itr);
+        }
     }
     Jewel* piece = gf->GetNewJewel(type);
     if (!piece) return;

@@ -9,6 +9,7 @@
 #include "match3/model/Field.h"
 #include "match3/model/Jewel.h"
 #include "match3/spawns/JewelDownLogic.h"
+#include "pet/anim/AnimationController.h"
 
 #include <algorithm>
 #include <array>
@@ -88,7 +89,7 @@ void Match3Logic::OnCompleteAction(JewelAction& action) {
         if (!swap->isBack) {
             OnSwapComplete(swap->itr, swap->itr2);
         } else {
-            // TODO(pet): the pet beside the board refuses (AnimationController::PlayRefuseInGame).
+            if (tartlet::AnimationController::inst) tartlet::AnimationController::inst->PlayRefuseInGame();
             checkMatchList.Add(swap->itr);
             checkMatchList.Add(swap->itr2);
         }

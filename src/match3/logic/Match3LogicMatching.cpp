@@ -3,6 +3,7 @@
 
 #include "board/GameField.h"
 #include "board/effects/FxManager.h"
+#include "board/hud/Applause.h"
 #include "core/stats/GameStatistic.h"
 #include "engine/Log.h"
 #include "engine/core/Object.h"
@@ -10,6 +11,7 @@
 #include "match3/model/Field.h"
 #include "match3/model/Jewel.h"
 #include "match3/spawns/JewelDownLogic.h"
+#include "pet/anim/AnimationController.h"
 
 #include <algorithm>
 
@@ -89,7 +91,7 @@ void Match3Logic::CheckMatchElems() {
         if (found.numMatch() < kBonusMatchCells) continue;
         _matchScratch = found;
         OnMatchJewels(_matchScratch);
-        // TODO(pet): the pet beside the board cheers (AnimationController::PlayApplauseInGame).
+        if (tartlet::AnimationController::inst) tartlet::AnimationController::inst->PlayApplauseInGame();
     }
     for (int k = 0; k < checkMatchList.size(); ++k) CheckMatch(field->ItrToIndex(checkMatchList[k]), false);
     checkMatchList.Clear();
@@ -121,14 +123,14 @@ void Match3Logic::OnMatchJewels(const MatchResult& result) {
     const MatchType kind = _gatherScratch.empty() ? MatchType::Normal : MatchType::Colect;
     for (int itr : cells) OnMatchJewel(itr, kind, false, false);
     if (kind == MatchType::Colect) {
-        // TODO(effects): the applause counter counts the match (Applause::Matched).
+        if (Applause::inst) Applause::inst->Matched();
         AddAction<TimeJewelAction>(kDestroyTime, -1);
         // The kind is set before queuing, so that whoever hears of the action sees it whole.
         auto gathering = std::make_shared<CollectBonusAction>(*gf, _gatherScratch, kDestroyTime);
         gathering->bonusType = earned;
         AddAction(std::move(gathering));
     } else if (!cells.empty()) {
-        // TODO(effects): the applause counter counts the match (Applause::Matched).
+        if (Applause::inst) Applause::inst->Matched();
     }
     // TODO(sounds): the match sound of the result (GameSounds::MatchCombo).
     _scoreFunnelItr = -1;
@@ -141,6 +143,7 @@ void Match3Logic::OnMatchJewel(int itr, MatchType matchType, bool useItem, bool 
         tartlet::Log::Error("OnMatchJewel - itr = {}", itr);
         return;
     }
+    // Flights of goal items start where the latest removal happened.
     Fx::FxManager::lastDestroyPos = gf->IndexToGlobalPoint(field->ItrToIndex(itr));
     gf->OnMatchJewel(itr, matchType, useItem, gf->GetJewel(itr) != nullptr, destroyNeighboursAdditional);
     if (field->IsState(itr, CellFlag::Jelly) || !IsValidMatchItr(itr)) return;

@@ -1,8 +1,10 @@
 #include "match3/model/Jewel.h"
 
 #include "board/effects/FxManager.h"
+#include "core/fx/EffectProc.h"
 #include "engine/Log.h"
 #include "engine/core/Engine.h"
+#include "engine/world/SpriteRenderer.h"
 #include "match3/Match3Readers.h"
 
 #include <charconv>
@@ -46,8 +48,9 @@ void Jewel::Reset() {
     isActiveBomb = false;
     if (auto kind = KindOfType(type)) bonusType = *kind;
     isSpecial = false;
-    // TODO(board view): every sprite renderer of the piece's tree back to opaque white, once sprite
-    // renderers exist.
+    // Effects may have tinted or faded the pictures of a piece that is reused.
+    for (auto* sprite : object().GetComponentsInChildren<tartlet::SpriteRenderer>(true))
+        sprite->colour(tartlet::Colour{});
     Release();
 }
 
@@ -59,7 +62,9 @@ void Jewel::Release() {
             child->SetActive(true);
             child->localEuler(glm::vec3(0));
             child->localPosition(glm::vec3(0));
-            Fx::FxManager::ClearFx(*child);  // the picture's wobble would pull it off its rest
+            // An effect on the picture (a hint pulse) ends with it; the emptied runner stays.
+            if (auto* runner = child->GetComponent<Fx::EffectProc>()) runner->ClearEffects();
+            child->localScale(glm::vec3(1));
         } else {
             engine().Destroy(child);
         }

@@ -76,6 +76,13 @@ void Winds::Init(glm::vec3 start, std::vector<std::vector<glm::vec3>> path, int 
     dots = std::move(path);
     startPos = start;
     endPos = start;
+    // A pooled marker comes back from the level before, perhaps ended or mid-pass.
+    endGame = false;
+    visible = true;
+    count = 1;
+    countList = 0;
+    if (sprite) sprite->SetActive(false);
+    if (hiddenObject) hiddenObject->SetActive(true);
     object().localPosition(start);
     // The arrow's picture points up; turn it to the fall direction of the path's first cell.
     const GameField* board = Board();

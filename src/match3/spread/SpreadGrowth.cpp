@@ -1,7 +1,10 @@
 #include "match3/spread/SpreadGrowth.h"
 
 #include "board/GameField.h"
+#include "board/screens/DisplayLogic.h"
 #include "engine/core/Random.h"
+#include "match3/level/Level.h"
+#include "match3/level/Requirement.h"
 #include "match3/levels/LevelManager.h"
 #include "match3/model/CellExstensions.h"
 #include "match3/model/Field.h"
@@ -48,9 +51,8 @@ int FindGrowthCell(const Field& field, tartlet::Random& random, const std::vecto
 void CollectShownCover(const GameField& gf, const std::vector<int>& cells, std::vector<int>& out) {
     out.clear();
     const std::vector<int>& shown = gf.field->shownScreenCells;
-    // TODO(displays): while the board glides between screens every cell is drawn; the glide's
-    // flag belongs to the multi-screen controller, which does not exist yet.
-    const bool screensMoving = false;
+    // While the screens' intro runs every cell is drawn.
+    const bool screensMoving = DisplayLogic::Animating;
     const bool filterScreen = !shown.empty() && !screensMoving;
     for (int itr : cells) {
         if (filterScreen && !Contains(shown, itr)) continue;
@@ -84,10 +86,13 @@ void SpreadGoal::ResetTarget(int count) {
 }
 
 void SpreadGoal::Announce() {
-    // TODO(level goals): the level's goal on `_statName` takes the new target with its current
-    // value kept, and announces the change (Level::current->GetRequirement(_statName), then
-    // Requirement::Reset(_target, false) and Requirement::SendChange()). The level's goals do not
-    // exist yet; until they do the target is kept here only.
+    // The running level's goal takes the new target and keeps its value; outside a level (the
+    // editor, a test without one) the target is kept here only.
+    Level* level = Level::current.get();
+    Requirement* goal = level ? level->GetRequirement(_statName) : nullptr;
+    if (!goal) return;
+    goal->Reset(static_cast<float>(_target), false);
+    goal->SendChange();
 }
 
 }  // namespace Match3

@@ -35,6 +35,9 @@ Routine BuidAnimationManager::Schedule() {
         LoadAssets* chosen =
             visible[static_cast<std::size_t>(engine().random().Range(0, static_cast<int>(visible.size())))];
         co_await WaitFor{StartRoutineOn(*chosen, chosen->StartAnimation())};
+        // Offline the animation ends at once: without this wait the loop would pick again and
+        // again inside one frame.
+        co_await Seconds(kIdleWait);
     }
 }
 

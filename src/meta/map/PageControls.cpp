@@ -61,10 +61,16 @@ float PageControls::TabX(int id) {
 }
 
 void PageControls::OnFrame() {
-    glm::ivec2 pixels{static_cast<int>(kMaxWidth), 1920};
-    if (Window* window = engine().Service<Window>()) pixels = window->DrawableSize();
+    glm::vec2 pixels{kMaxWidth, 1920};
     float scale = canvas_ ? canvas_->scaleFactor() : 1;
-    float width = BarWidth(static_cast<float>(pixels.x), static_cast<float>(pixels.y), scale);
+    // The screen as the canvas was fitted to it: the window's own size can differ from what is
+    // drawn (an offscreen run draws at its own size), and the bar must span what is drawn.
+    if (canvas_ && scale > 0) {
+        pixels = canvas_->rootCanvas().rect().size() * scale;
+    } else if (Window* window = engine().Service<Window>()) {
+        pixels = window->DrawableSize();
+    }
+    float width = BarWidth(pixels.x, pixels.y, scale);
     if (rt_) rt_->SetSize(0, width);
     if (Blob) Blob->SetSize(0, width / kTabs * kBlobShare);
     float dt = engine().time().deltaTime;

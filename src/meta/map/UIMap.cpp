@@ -1,4 +1,5 @@
 #include "meta/map/UIMap.h"
+#include "meta/stars/UIRewardAnimator.h"
 
 #include "core/loading/LoadingMenager.h"
 #include "core/panels/UIGenericModalPanel.h"

@@ -26,6 +26,7 @@ class UIIndicatorsPanel;
 class UIMainPanel;
 class UIMessagePanel;
 class UINotificationPanel;
+class UIRewardAnimator;
 class UIRewardVideoPanel;
 
 class UIMap : public Component {
@@ -65,7 +66,8 @@ public:
     /// The studio's other game, opened by the no-more-levels notice.
     std::string storeLink;
 
-    Ref<UIBasePanel> rewardAnimator, goToShopPanel, writeDescriptionPanel, ratePanel, crownPanel, ratingPanel;
+    Ref<UIRewardAnimator> rewardAnimator;
+    Ref<UIBasePanel> goToShopPanel, writeDescriptionPanel, ratePanel, crownPanel, ratingPanel;
     Ref<UIBasePanel> moneyPanel, lifesPanel, livePanel, socialConnectPanel, noMoreLivesPanel, noMoneyPanel;
     Ref<UIBasePanel> uISocialFriendsPanel, settingsPanel, settingsPanelVk;
     Ref<UIGenericModalPanel> modalPanel;

@@ -28,6 +28,7 @@ void UIMapLevel::Describe(Schema<UIMapLevel>& schema) {
     schema.Field("star3", &UIMapLevel::star3);
     schema.Field("shane", &UIMapLevel::shane);
     schema.Field("numLabel", &UIMapLevel::numLabel);
+    schema.Field("trail", &UIMapLevel::trail);
     schema.Operation("OnClick", &UIMapLevel::OnClick);
 }
 
@@ -56,6 +57,7 @@ void UIMapLevel::OnStarted() {
     } else {
         enabledLevel = false;
         object().SetActive(false);
+        for (Ref<Object>& crumb : trail) SetActive(crumb, false);
     }
 }
 

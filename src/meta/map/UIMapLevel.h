@@ -8,6 +8,7 @@
 #include "engine/core/Component.h"
 
 #include <string_view>
+#include <vector>
 
 namespace tartlet {
 
@@ -24,6 +25,8 @@ public:
 
     Ref<Object> current, disabled, star1, star2, star3, shane;
     Ref<Text> numLabel;
+    /// The crumbs of the path that lead to this stop; they hide with it.
+    std::vector<Ref<Object>> trail;
     int indexLevel = -1;
     bool enabledLevel = false;
 

@@ -1,5 +1,6 @@
 #include "meta/tutorial/TutorialMan.h"
 
+#include "board/ui/GameUI.h"
 #include "core/panels/UIBasePanel.h"
 #include "core/save/GameSave.h"
 #include "core/stats/PlayerData.h"
@@ -8,7 +9,6 @@
 #include "engine/ui/Image.h"
 #include "match3/levels/LevelManager.h"
 #include "match3/logic/Match3Logic.h"
-#include "match3/view/GameUI.h"
 #include "meta/tutorial/BoosterGift.h"
 #include "online/Analitics.h"
 

@@ -55,12 +55,13 @@ void GameServer::OnDisabled() {
 }
 
 void GameServer::OnStarted() {
-    // TODO: subscribe ServerNotification to OnNotification once the notices part exists.
+    OnNotification.Add(this, &GameServer::ServerNotification);
     OnFirstScene(engine().scene());
 }
 
 void GameServer::OnDestroyed() {
     *alive = nullptr;
+    OnNotification.Remove(this, &GameServer::ServerNotification);
     ClearPushHandlers();
     client.reset();  // drops the results not yet polled
     if (inst == this) inst = nullptr;
@@ -130,7 +131,12 @@ void GameServer::OnFrame() {
     if (isDestroying() || object().isDestroying()) return;
     if (client) client->Poll();
     RunQueue();
-    // TODO: the batched user and group fetches (getCacheUserIds, getCacheGroupIds).
+    // However many screens asked this frame, one fetch leaves.
+    if (!getCacheUserIds.empty()) {
+        GetPlayersInfo(getCacheUserIds);
+        getCacheUserIds.clear();
+    }
+    // TODO: the batched group fetch (getCacheGroupIds), with the clan part.
 }
 
 void GameServer::RunQueue() {

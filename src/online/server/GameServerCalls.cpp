@@ -2,12 +2,15 @@
 // upload, crowns and the daily reward.
 
 #include "engine/Log.h"
+#include "meta/crown/CrownController.h"
+#include "meta/map/UIMap.h"
 #include "online/GameServer.h"
 #include "platform/realtime/RealtimeClient.h"
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <charconv>
 
 namespace tartlet {
 
@@ -86,13 +89,70 @@ std::optional<GameServer::StorageWrite> GameServer::TakeWrite(std::uint64_t id) 
     return write;
 }
 
+void GameServer::LoadFronStorage(std::function<void(const std::string& value, bool read)> callback) {
+    if (!client || !session) {
+        Log::Warning("CLIENT IS NULL");
+        if (callback) callback("", false);
+        return;
+    }
+    Log::Info("LoadFromStorage");
+    client->ReadStorage(
+        {bucket, kSaveCollection, kSaveKey}, session->userId,
+        [this, callback](const std::vector<protocol::StorageObject>& records) {
+            Log::Info("LoadFromStorage COMPLITE ");
+            if (records.empty()) {
+                if (callback) callback("", true);
+                return;
+            }
+            const auto& record = records.front();
+            Log::Info("Record permissions read '{}' write '{}'", record.readPermission, record.writePermission);
+            version = record.version;
+            if (callback) callback(record.value, true);
+        },
+        [callback](const RealtimeError& error) {
+            LogError(error);
+            if (callback) callback("", false);
+        });
+}
+
+void GameServer::GetIdsWitchSocialIds(const std::vector<std::string>& socialIds, TextCallback callback) {
+    CallFunction("get_ids_witch_facebook_ids", nlohmann::json{{"s", socialIds}}.dump(), std::move(callback));
+}
+
+void GameServer::LederboartListByUsers(const std::vector<std::string>& ownerIds, const std::string& board,
+                                       std::function<void(const std::vector<protocol::ScoreRecord>&)> callback) {
+    if (!client) return;
+    protocol::BoardQuery query;
+    query.board = board;
+    query.filterOwners = true;
+    query.owners = ownerIds;
+    client->ListBoard(
+        std::move(query),
+        [callback](const std::vector<protocol::ScoreRecord>& records) {
+            if (callback) callback(records);
+        },
+        &GameServer::LogError);
+}
+
 void GameServer::GetCorons() {
     CallFunction(
         "get_corons", "{}",
         [](const std::string& reply) {
             Log::Info("GetCorons {}", reply);
             if (reply.empty() || reply == "{}" || reply == "0") return;
-            // TODO: CrownController::BeginIfNotRunning and the crown panel, with the crowns part.
+            int seconds = 0;
+            const auto [end, error] = std::from_chars(reply.data(), reply.data() + reply.size(), seconds);
+            if (error != std::errc() || end != reply.data() + reply.size()) {
+                Log::Warning("GetCorons: the reply is no whole number of seconds; ignored");
+                return;
+            }
+            if (seconds <= 0 || !CrownController::inst) return;
+            CrownController::inst->BeginIfNotRunning(seconds);
+            // On the map the panel opens by itself once a run.
+            if (UIMap::current && UIMap::current->crownPanel && !UICrownPanel::ShowedOnce) {
+                UICrownPanel::ShowedOnce = true;
+                UIMap::current->crownPanel->ShowQueue();
+            }
         },
         [](const protocol::Error& error) {
             Log::Warning("GetCorons error: code '{}' with '{}'.", protocol::ErrorCodeName(error.code), error.message);

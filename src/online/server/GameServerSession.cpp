@@ -4,7 +4,9 @@
 #include "core/stats/PlayerData.h"
 #include "engine/Log.h"
 #include "engine/core/Engine.h"
+#include "online/Analitics.h"
 #include "online/GameServer.h"
+#include "online/SocialManager.h"
 #include "platform/Device.h"
 #include "platform/Preferences.h"
 #include "platform/Settings.h"
@@ -62,9 +64,8 @@ Routine GameServer::Connect() {
         } else {
             Log::Info("Connect Login");
             const Preferences* prefs = engine().Service<Preferences>();
-            if (prefs && prefs->GetInt(kSocialLoginKey, 0) > 0) {
-                // TODO: SocialManager::Login, which ends in LoginWithSocial; device login meanwhile.
-                Login();
+            if (prefs && prefs->GetInt(kSocialLoginKey, 0) > 0 && SocialManager::inst) {
+                SocialManager::inst->Login();  // ends in LoginWithSocial
             } else {
                 Login();
             }
@@ -145,7 +146,8 @@ void GameServer::SessionHandler(const RealtimeSession& newSession) {
         SelfFetch();
         // TODO: UIUpdatePanel::Init on the map's update-notice panel, with the map screens.
         if (Exp::PlayerData::GetInt("currentLevel") + 1 > kCrownFromLevel) GetCorons();
-        // TODO: ListNotification and GetMyGroup, with the notices and clan parts.
+        ListNotification();
+        // TODO: GetMyGroup, with the clan part.
         StartRoutine(CountryThenWatchdog());
     });
 }
@@ -171,7 +173,7 @@ void GameServer::SelfFetch(std::function<void()> callback) {
             userId = self.Id;
             userName = self.Fullname;
             Log::Info("User has id '{}' and handle '{}'.", self.Id, self.Handle);
-            // TODO: Analitics::AppLaunch(userId) when no callback is given, with the analytics part.
+            if (!callback) Analitics::AppLaunch(userId);
             isConnected = true;
             if (callback) callback();
         },

@@ -1,6 +1,6 @@
 #include "platform/social/SocialAccounts.h"
 
-#include "platform/social/SocialToken.h"
+#include "protocol/SocialToken.h"
 
 #include <fmt/format.h>
 #include <yaml-cpp/yaml.h>

@@ -5,7 +5,7 @@
 #include "platform/AtomicFile.h"
 #include "platform/analytics/JsonRecord.h"
 #include "platform/social/SocialGraph.h"
-#include "platform/social/SocialToken.h"
+#include "protocol/SocialToken.h"
 
 #include <algorithm>
 #include <array>

@@ -27,13 +27,15 @@ TEST_F(LevelMechanicsTest, TheBuildPairsPortalsAndAddsTheRulesTheLevelNeeds) {
     Frames(1);  // it publishes itself when started
     // Three columns of three cells. Column 0: a blank entry cell, a red piece, a portal entrance at
     // the bottom; column 1: the paired exit at the top; column 2: syrup, a syrup source and a cell
-    // that comes in after the first move.
+    // that comes in after the first move. The empty cells stay empty at the first fill.
     LevelManager::FieldData& data = level().field;
     data.rows = 3;
     data.cols = 3;
     data.types = "0 1 0 0 0 0 0 0 0";
-    data.flags = fmt::format("{} 0 {} {} 0 0 {} {} 0", Bits(CellFlag::Blank), Bits(CellFlag::TruePortalEnter),
-                             Bits(CellFlag::TruePortalExit), Bits(CellFlag::Syrup), Bits(CellFlag::Portal));
+    const auto empty = Bits(CellFlag::NotFill);
+    data.flags = fmt::format("{} 0 {} {} {} {} {} {} {}", Bits(CellFlag::Blank),
+                             Bits(CellFlag::TruePortalEnter) | empty, Bits(CellFlag::TruePortalExit) | empty, empty,
+                             empty, Bits(CellFlag::Syrup), Bits(CellFlag::Portal), empty);
     data.enterPoints = "True False False False False False False False False";
     level().enters = {{2, 7}};
     level().exits = {{3, 7}};

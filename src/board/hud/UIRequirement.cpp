@@ -1,0 +1,147 @@
+#include "board/hud/UIRequirement.h"
+
+#include "board/hud/ClockText.h"
+#include "core/pool/Assets.h"
+#include "core/sound/GameSounds.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Format.h"
+#include "engine/core/Values.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "match3/level/Requirement.h"
+
+#include <algorithm>
+
+namespace {
+constexpr std::string_view kScore = "t_score";
+constexpr std::string_view kTime = "t_time";
+constexpr float kMillisecondsPerSecond = 1000;
+}  // namespace
+
+void UIRequirement::Describe(tartlet::Schema<UIRequirement>& schema) {
+    schema.Field("label", &UIRequirement::label);
+    schema.Field("icon", &UIRequirement::icon);
+    schema.Field("tick", &UIRequirement::tick);
+    schema.Field("krest", &UIRequirement::krest);
+    schema.Field("fxTemplate", &UIRequirement::fxTemplate);
+    schema.Field("isOld", &UIRequirement::isOld);
+    schema.Field("isResidue", &UIRequirement::isResidue);
+    schema.Field("assets", &UIRequirement::assets);
+    schema.Operation("Refresh", &UIRequirement::Refresh);
+    schema.Operation("Reset", &UIRequirement::Reset);
+}
+
+void UIRequirement::OnCreated() {
+    if (!label) label = object().GetComponent<tartlet::Text>();
+}
+
+void UIRequirement::Bind(Requirement* req) {
+    if (req == requirement_) return;
+    Unsubscribe();
+    requirement_ = req;
+    if (isStarted() && isActiveAndEnabled()) Subscribe();
+}
+
+void UIRequirement::Forget() {
+    requirement_ = nullptr;
+    subscribed_ = false;
+}
+
+void UIRequirement::OnEnabled() {
+    // Before the first frame the start does this work; binding then happens in between.
+    if (isStarted()) Subscribe();
+}
+
+void UIRequirement::OnStarted() {
+    Subscribe();
+}
+
+void UIRequirement::OnDisabled() {
+    Unsubscribe();
+}
+
+void UIRequirement::OnDestroyed() {
+    Unsubscribe();
+}
+
+void UIRequirement::Subscribe() {
+    Reset();
+    if (!requirement_ || subscribed_) return;
+    subscribed_ = true;
+    // A restart in place re-arms the same goal after Forget: take the old listeners off first.
+    requirement_->OnChange.Remove(this, &UIRequirement::OnChangeStat);
+    requirement_->OnComplete.Remove(this, &UIRequirement::OnComplete);
+    requirement_->OnChange.Add(this, &UIRequirement::OnChangeStat);
+    requirement_->OnComplete.Add(this, &UIRequirement::OnComplete);
+    if (requirement_->isComplete()) OnComplete(*requirement_);
+}
+
+void UIRequirement::Unsubscribe() {
+    if (!requirement_ || !subscribed_) return;
+    subscribed_ = false;
+    requirement_->OnChange.Remove(this, &UIRequirement::OnChangeStat);
+    requirement_->OnComplete.Remove(this, &UIRequirement::OnComplete);
+}
+
+void UIRequirement::Refresh() {
+    if (requirement_) OnChangeStat(*requirement_);
+}
+
+void UIRequirement::Reset() {
+    if (tick) tick->SetActive(false);
+    if (krest) krest->SetActive(true);
+    if (label) label->object().SetActive(true);
+    Refresh();
+}
+
+void UIRequirement::OnChangeStat(Requirement& req) {
+    if (_lastNeedVal == -1) _lastNeedVal = req.needVal;
+    // A change of the target (bought moves) is a redraw, not a goal advance.
+    if (fxTemplate && icon && req.val() > 0 && req.statName != kScore && req.needVal == _lastNeedVal)
+        CreateFx(req.statName);
+    if (label) {
+        const float left = req.leftVal();
+        if (isOld && !isResidue) {
+            label->text(tartlet::Format("{0}/{1}", std::clamp(req.val(), 0.0f, req.needVal), req.needVal));
+        } else if (count <= 0 || isResidue) {
+            label->text(tartlet::Format("{0}", left));
+        } else {
+            StartRoutine(ShowText(left));
+        }
+        if (req.statName == kTime) label->text(ClockText(std::max(left, 0.0f) * kMillisecondsPerSecond));
+        ++count;
+    }
+    _lastNeedVal = req.needVal;
+}
+
+tartlet::Routine UIRequirement::ShowText(float left) {
+    if (left == 0 && label) label->text("");
+    co_await tartlet::Seconds(kLabelDelay);
+    if (label) label->text(left == 0 ? std::string() : tartlet::Format("{0}", left));
+}
+
+void UIRequirement::OnComplete(Requirement&) {
+    if (destroyOnComplete) {
+        Unsubscribe();
+        engine().Destroy(&object());
+        return;
+    }
+    if (krest) krest->SetActive(false);
+    StartRoutine(ShowTick());
+}
+
+tartlet::Routine UIRequirement::ShowTick() {
+    co_await tartlet::Seconds(kLabelDelay);
+    if (!tick) co_return;
+    tick->SetActive(true);
+    GameSounds::OneGoal();
+    // TODO(pet): the pet's victory animation (AnimationController::PlayVictoryInGame).
+}
+
+void UIRequirement::CreateFx(const std::string& statName) {
+    // TODO(fly effects): a copy of fxTemplate at the icon, flown by Fx::FxManager::ReqFlyTo (or
+    // ReqAppleFlyTo for "t_matchApple") from the last removal point to the icon.
+    (void)statName;
+}
+
+TARTLET_COMPONENT(UIRequirement)

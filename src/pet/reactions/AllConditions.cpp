@@ -1,0 +1,60 @@
+#include "pet/reactions/AllConditions.h"
+
+#include "engine/Log.h"
+#include "engine/core/Engine.h"
+#include "engine/data/Readers.h"
+#include "pet/reactions/InputBlocker.h"
+
+namespace tartlet {
+
+void Condition::Describe(Schema<Condition>& schema) {
+    schema.Field("description", &Condition::description);
+    schema.Field("satisfied", &Condition::satisfied);
+    schema.Field("hash", &Condition::hash).Required();
+}
+
+void AllConditions::Describe(Schema<AllConditions>& schema) {
+    schema.Field("conditions", &AllConditions::conditions);
+    schema.Operation("Reset", &AllConditions::Reset);
+}
+
+void AllConditions::OnCreated() {
+    if (instance_) return;
+    instance_ = this;
+    // One story a run, and so one block count: a fresh app starts unblocked.
+    InputBlocker::Install(nullptr);
+}
+
+AllConditions* AllConditions::Instance() {
+    if (!instance_ && Engine::hasCurrent()) instance_ = Engine::current().FindObjectOfType<AllConditions>(true);
+    if (!instance_) Log::Error("AllConditions has not been created yet: the start-up scene's root holds it.");
+    return instance_.get();
+}
+
+bool AllConditions::CheckCondition(const Condition& required) {
+    const AllConditions* all = Instance();
+    if (!all || all->conditions.empty()) return false;
+    const Condition* match = nullptr;
+    for (const Condition& entry : all->conditions) {
+        if (entry.hash == required.hash) match = &entry;
+    }
+    return match && match->satisfied == required.satisfied;
+}
+
+void AllConditions::Reset() {
+    for (Condition& entry : conditions) entry.satisfied = false;
+}
+
+bool AllConditions::Set(int hash, bool satisfied) {
+    bool found = false;
+    for (Condition& entry : conditions) {
+        if (entry.hash != hash) continue;
+        entry.satisfied = satisfied;
+        found = true;
+    }
+    return found;
+}
+
+}  // namespace tartlet
+
+TARTLET_COMPONENT_NAMED(tartlet::AllConditions, "AllConditions")
