@@ -1,6 +1,8 @@
 #include "board/boosters/UIBonusReminder.h"
 
 #include "board/boosters/UIBonus.h"
+#include "board/ui/GameUI.h"
+#include "core/panels/UIBasePanel.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
@@ -28,7 +30,10 @@ void UIBonusReminder::Describe(tartlet::Schema<UIBonusReminder>& schema) {
 TARTLET_COMPONENT(UIBonusReminder)
 
 void UIBonusReminder::OnStarted() {
-    // TODO(level UI): take the main panel's animator from GameUI::current's MainPanel when unset.
+    // Unset in the template: the header's main panel plays the reminders.
+    if (!animator && GameUI::current && GameUI::current->MainPanel) {
+        animator = GameUI::current->MainPanel->object().GetComponent<tartlet::Animator>();
+    }
     tempWaitTime = waitTime;
 }
 
