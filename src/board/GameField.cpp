@@ -157,7 +157,7 @@ tartlet::Routine GameField::ShowBomb(Match3::BonusType kind, std::shared_ptr<std
     co_await tartlet::Seconds(kFlightTime);
     if (!m3Logic) co_return;
     if (Jewel* landed = GetJewel(itr)) {
-        Fx::FxManager::lastDestroyPos = landed->object().position();
+        Fx::FxManager::lastDestroyPos = landed->object().position();  // the goal's copy flies from here
         // Only a colour counts as collected: a piece that an earlier flight made a bonus is no colour.
         if (Match3Constants::IsColor(landed->type)) GameStatistic::SendMatchElem(landed->type, 1);
     }

@@ -129,11 +129,10 @@ public:
     void SetSafeRandomType(int itr, bool canCheckFall);
     /// Every bonus piece on a free cell is hit, 0.2 s apart; then 1 s and a frame.
     tartlet::Routine ExploudAllBomb();
+    /// The start boosters and the crown streak's reward fly onto the board; input is off meanwhile.
+    tartlet::Routine EmitStartBonuses();
     /// A plain piece becomes a bonus piece of that kind after a flight from off the board.
     tartlet::Routine ShowBomb(Match3::BonusType kind, std::shared_ptr<std::vector<int>> usedCells);
-    /// The start boosters and the crown streak's reward fly onto the board, input off meanwhile
-    /// (GameFieldStartBonuses.cpp).
-    tartlet::Routine EmitStartBonuses();
 
     // ---- tiles
     /// Unless the cell has one: a tile named like the layer, at the cell. Sets the layer in the

@@ -54,9 +54,14 @@ protected:
 
 TEST_F(StartBonusesTest, ChosenBoostersAndTheCrownRewardLandWithInputOffMeanwhile) {
     Prepare({ItemType::Super, ItemType::DoubleLine, ItemType::DoubleBomb}, 2);
-    Frames(kSecond / 2);
+    EXPECT_TRUE(view().useInput) << "the first 0.2 s";
+    Frames(13);
     EXPECT_FALSE(view().useInput) << "the sparks are flying";
-    Frames(3 * kSecond);
+    // Six flights 0.1 s apart from 0.2 s, each 1 s: the last starts at 0.7 s and lands at 1.7 s;
+    // input comes back 1.1 s after it started.
+    Frames(92);  // 1.75 s
+    EXPECT_FALSE(view().useInput);
+    Frames(6);  // 1.85 s
     EXPECT_TRUE(view().useInput);
     EXPECT_TRUE(items_->startItems.empty());
     for (ItemType type : {ItemType::Super, ItemType::DoubleLine, ItemType::DoubleBomb}) {

@@ -10,6 +10,7 @@
 #include "core/pool/Spawner.h"
 #include "engine/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Scene.h"
 #include "engine/data/Readers.h"
 #include "match3/Match3Readers.h"
 #include "match3/model/Field.h"
@@ -47,6 +48,8 @@ constexpr float kWaveTime = 0.25f;
 constexpr float kSpiralTurn = 360.0f;
 
 constexpr const char* kLinePiece = "linePS";
+/// The level UI's effect layer, when the scene sets none.
+constexpr const char* kEffectLayer = "FxLayer";
 
 std::string KindName(BonusType kind) {
     const auto& names = tartlet::EnumNames<BonusType>::names;
@@ -63,12 +66,6 @@ TemplateName FindTemplate(std::string_view name) {
     return {};
 }
 
-/// After `seconds`, the copy goes back to its pool.
-void RemoveAfter(EffectProc& runner, tartlet::Object& copy, float seconds) {
-    runner.AddEffect(std::make_shared<Effect>(&copy, seconds));
-    runner.AddEffect(std::make_shared<FxDestroySpawner>(&copy, 0.0f));
-}
-
 glm::vec2 Flat(glm::vec3 point) {
     return {point.x, point.y};
 }
@@ -79,11 +76,17 @@ tartlet::Ref<FxManager> FxManager::current;
 
 void FxManager::Describe(tartlet::Schema<FxManager>& schema) {
     schema.Field("assets", &FxManager::assets);
+    schema.Field("fxContainer", &FxManager::fxContainer);
 }
 
 void FxManager::OnCreated() {
     lastDestroyPos = glm::vec3(0);
     if (!assets) assets = object().GetComponent<Assets>();
+}
+
+void FxManager::OnStarted() {
+    // The level scene's effect layer comes after the director in the data.
+    if (!fxContainer) fxContainer = object().scene().Find(kEffectLayer);
 }
 
 void FxManager::OnEnabled() {
@@ -97,6 +100,11 @@ void FxManager::OnDisabled() {
 EffectProc& FxManager::GetEffectProc(tartlet::Object& object) {
     if (auto* runner = object.GetComponent<EffectProc>()) return *runner;
     return *object.AddComponent<EffectProc>();
+}
+
+void FxManager::RemoveAfter(EffectProc& runner, tartlet::Object& copy, float seconds) {
+    runner.AddEffect(std::make_shared<Effect>(&copy, seconds));
+    runner.AddEffect(std::make_shared<FxDestroySpawner>(&copy, 0.0f));
 }
 
 bool FxManager::HasTemplate(std::string_view name) {

@@ -1,6 +1,9 @@
 #include "board/hud/UIRequirement.h"
 
+#include "board/effects/FxManager.h"
 #include "board/hud/ClockText.h"
+#include "board/hud/UIMainPanelGame.h"
+#include "board/ui/GameUI.h"
 #include "core/pool/Assets.h"
 #include "core/sound/GameSounds.h"
 #include "engine/core/Engine.h"
@@ -15,6 +18,8 @@
 namespace {
 constexpr std::string_view kScore = "t_score";
 constexpr std::string_view kTime = "t_time";
+constexpr std::string_view kUnderGoal = "t_matchUnder";  // flies to its own sorted holder
+constexpr std::string_view kAppleGoal = "t_matchApple";  // flies on the apples' short path
 constexpr float kMillisecondsPerSecond = 1000;
 }  // namespace
 
@@ -139,9 +144,24 @@ tartlet::Routine UIRequirement::ShowTick() {
 }
 
 void UIRequirement::CreateFx(const std::string& statName) {
-    // TODO(fly effects): a copy of fxTemplate at the icon, flown by Fx::FxManager::ReqFlyTo (or
-    // ReqAppleFlyTo for "t_matchApple") from the last removal point to the icon.
-    (void)statName;
+    // The copy lives on the header's main panel (the sorted goal's own holder for the goal under
+    // covers), so that it draws over the board and goes with the level's UI.
+    tartlet::Object* parent = nullptr;
+    if (statName == kUnderGoal && UIMainSortReq::inst)
+        parent = &UIMainSortReq::inst->object();
+    else if (GameUI::current && GameUI::current->MainPanel)
+        parent = &GameUI::current->MainPanel->object();
+    if (!parent || !fxTemplate || !icon) return;
+    tartlet::Object* copy = engine().Clone(*fxTemplate, parent);
+    if (!copy) return;
+    copy->SetActive(true);
+    copy->position(icon->object().position());
+    // TODO(fly effects): for "UseAnyBomb" the picture of the bomb kind used last (GameStatistic::lastBomb).
+    if (auto* image = copy->GetComponent<tartlet::Image>()) image->sprite(icon->sprite());
+    if (statName == kAppleGoal)
+        Fx::FxManager::ReqAppleFlyTo(*copy, icon->object());
+    else
+        Fx::FxManager::ReqFlyTo(*copy, icon->object());
 }
 
 TARTLET_COMPONENT(UIRequirement)

@@ -1,5 +1,6 @@
 #include "board/hud/UIScoreBar.h"
 
+#include "board/effects/FxManager.h"
 #include "core/fx/EffectProc.h"
 #include "core/fx/UIEffects.h"
 #include "core/stats/GameStatistic.h"
@@ -114,8 +115,11 @@ void UIScoreBar::OnStarComplete(Requirement& req) {
     if (!starsActive || k < 0 || k >= static_cast<int>(starsActive->children().size())) return;
     tartlet::Object& star = *starsActive->children()[k];
     star.SetActive(true);
-    // TODO(fly effects): Fx::FxManager::ShowStar flies the lit star from the last removal point.
-    if (stars && k < static_cast<int>(stars->children().size())) star.position(stars->children()[k]->position());
+    if (!stars || k >= static_cast<int>(stars->children().size())) return;
+    const glm::vec3 marker = stars->children()[k]->position();
+    // The star flies from the last removal to its marker; without the effects director it is there.
+    star.position(marker);
+    Fx::FxManager::ShowStar(star, marker);
 }
 
 void UIScoreBar::OnDestroyed() {

@@ -1,6 +1,7 @@
 #include "match3/actions/FallJewelsAction.h"
 
 #include "board/GameField.h"
+#include "board/effects/FxManager.h"
 #include "engine/core/Object.h"
 #include "match3/logic/Match3Logic.h"
 #include "match3/model/Field.h"
@@ -74,6 +75,8 @@ FallJewelsAction::FallJewelsAction(Match3Logic& logic, Index emptyIndex, Jewel* 
     (void)isNew;
     (void)diagional;
     tartlet::Object* object = this->target.get();
+    // A landing bounce still running would pull the piece back to where it landed.
+    if (object) Fx::FxManager::ClearFx(*object);
     if (portal && logic.field) {
         const Field& field = *logic.field;
         fierstEnd = CellPoint(StepWithWind(emptyIndex, WindOf(field, emptyIndex), 1));
@@ -180,8 +183,10 @@ bool FallJewelsAction::IsComplete() const {
 }
 
 void FallJewelsAction::TurnChild(bool turn) {
-    // TODO(sounds): GameSounds::DropNewJewel when a hidden piece shows again; TODO(effects): the
-    // fade of the piece's sprites (Fx::FxManager::Fade with time 0).
+    // TODO(sounds): GameSounds::DropNewJewel when a hidden piece shows again.
+    if (turn != isTurn) {
+        if (tartlet::Object* object = target.get()) Fx::FxManager::Fade(*object, turn, 0);
+    }
     isTurn = turn;
 }
 

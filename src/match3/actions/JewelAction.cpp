@@ -21,8 +21,8 @@ TimeJewelAction::TimeJewelAction(float time, int itr, tartlet::Object* target)
 SwapJewelsAction::SwapJewelsAction(float time, bool back, GameField& gf, int itr1, int itr2)
     : TimeJewelAction(time, itr1), itr2(itr2), isBack(back) {
     // Queued before the board view exchanges the cells: the piece of each cell heads for the other.
-    // TODO(effects): piece 2 passes over piece 1 with the swap effect (Fx::FxManager::SwapFx),
-    // piece 1 shrinking to 0.5 and piece 2 growing to 1.5 on the "UpJewel" layer and back.
+    // The glide below moves them; with the effects director the piece of cell 2 passes over the
+    // piece of cell 1, which ducks under it, and the swap's streak runs between the two cells.
     const int cells[2] = {itr1, itr2};
     for (int k = 0; k < 2; ++k) {
         Jewel* piece = gf.GetJewel(cells[k]);
@@ -30,6 +30,27 @@ SwapJewelsAction::SwapJewelsAction(float time, bool back, GameField& gf, int itr
         _glides[k] = {&piece->object(), piece->object().localPosition(),
                       gf.IndexToWorldPoint(gf.field->ItrToIndex(cells[1 - k]))};
     }
+    if (!Fx::FxManager::current) return;
+    const glm::vec3 point1 = gf.IndexToWorldPoint(gf.field->ItrToIndex(itr1));
+    const glm::vec3 point2 = gf.IndexToWorldPoint(gf.field->ItrToIndex(itr2));
+    Fx::FxManager::SwapFx(time, glm::vec2(point1), glm::vec2(point2), gf.object());
+    // Only the size changes here: one motion per piece, the glide's.
+    const auto pass = [time](Jewel* piece, float passScale) {
+        if (!piece) return;
+        tartlet::Object& object = piece->object();
+        Fx::EffectProc& runner = Fx::FxManager::GetEffectProc(object);
+        runner.DoneEffects();
+        auto shrink = std::make_shared<Fx::FxScaleTo>(&object, time / 2);
+        shrink->to = glm::vec3(passScale);
+        runner.AddEffect(shrink);
+        auto back = std::make_shared<Fx::FxScaleTo>(&object, time / 2);
+        back->to = glm::vec3(1);
+        runner.AddEffect(back);
+    };
+    constexpr float kUnder = 0.5f;
+    constexpr float kOver = 1.5f;
+    pass(gf.GetJewel(itr1), kUnder);
+    pass(gf.GetJewel(itr2), kOver);
 }
 
 void SwapJewelsAction::Update(float dt) {

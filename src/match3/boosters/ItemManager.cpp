@@ -1,6 +1,7 @@
 #include "match3/boosters/ItemManager.h"
 
 #include "board/GameField.h"
+#include "board/boosters/UIBonusDescription.h"
 #include "core/save/GameSave.h"
 #include "core/stats/GameStatistic.h"
 #include "core/stats/PlayerData.h"
@@ -104,8 +105,7 @@ void ItemManager::ApplyItems(const std::vector<ItemData>& items) {
 
 void ItemManager::IncBonus(ItemType type) {
     if (Exp::Info::Statistic* stats = GameStatistic::inst()) stats->SendVar(ItemTypeToStr(type), 1);
-    // TODO(level screens): the booster description closes (UIBonusDescription::Hide); the level
-    // screens may do it on OnUseBonus meanwhile.
+    if (UIBonusDescription::inst) UIBonusDescription::inst->Hide();
     Exp::PlayerData::Set(ItemTypeToStr(type), GetCount(type) - 1);
     if (!OnUseBonus.Empty()) {
         OnUseBonus();

@@ -2,6 +2,7 @@
 #include "match3/logic/Match3Logic.h"
 
 #include "board/GameField.h"
+#include "board/effects/FxManager.h"
 #include "board/input/TouchPanel.h"
 #include "engine/Log.h"
 #include "engine/data/Readers.h"
@@ -177,7 +178,7 @@ void Match3Logic::AddApplyBonus(int itr, BonusType bonusType) {
 
 void Match3Logic::PlayDestroyEffect(Jewel& piece) {
     piece.isDestroy = true;
-    // TODO(effects): the removal look (Fx::FxManager::OnJewelDestroy), which also marks the piece.
+    Fx::FxManager::OnJewelDestroy(piece);
 }
 
 }  // namespace Match3

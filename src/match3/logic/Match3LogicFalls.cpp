@@ -5,6 +5,7 @@
 #include "match3/logic/Match3Logic.h"
 
 #include "board/GameField.h"
+#include "board/effects/FxManager.h"
 #include "engine/anim/Tweens.h"
 #include "engine/core/Engine.h"
 #include "match3/actions/FallJewelsAction.h"
@@ -258,7 +259,8 @@ tartlet::Routine Match3Logic::WaitFall() {
         // A piece that has started another fall keeps its speed and lands later.
         if (offset.x * offset.x + offset.y * offset.y + offset.z * offset.z >= kSamePointSquared) continue;
         piece->force = 1;
-        // TODO(effects): the landing bounce along the wind of record.itr (Fx::FxManager::Jump).
+        const Cell* cell = field ? field->GetCell(record.itr) : nullptr;
+        Fx::FxManager::Jump(*object, cell ? cell->windType : Wind::WindDown);
     }
     listFallJewel.clear();
 }

@@ -227,8 +227,14 @@ void Match3Logic::SendScore(int score, int itr) {
 }
 
 void Match3Logic::ShowScoreFx() {
-    // TODO(effects): each cell's waiting points fly as one number in its piece's colour
-    // (Fx::FxManager::ShowScoreFx), yellow on a cell without a piece.
+    // Each cell's waiting points show as one number in its piece's colour, yellow without a piece.
+    constexpr glm::vec4 kNoPieceColour{1, 0.92f, 0.016f, 1};
+    for (int itr = 0; gf && itr < static_cast<int>(_scoreFunnelArr.size()); ++itr) {
+        if (_scoreFunnelArr[itr] <= 0 || !field->IsValidItr(itr)) continue;
+        const Jewel* piece = gf->GetJewel(itr);
+        Fx::FxManager::ShowScoreFx(_scoreFunnelArr[itr], gf->IndexToGlobalPoint(field->ItrToIndex(itr)),
+                                   piece ? piece->color : kNoPieceColour);
+    }
     std::fill(_scoreFunnelArr.begin(), _scoreFunnelArr.end(), 0);
 }
 

@@ -1,5 +1,6 @@
 #include "match3/model/Jewel.h"
 
+#include "board/effects/FxManager.h"
 #include "core/fx/EffectProc.h"
 #include "engine/Log.h"
 #include "engine/core/Engine.h"
@@ -111,6 +112,5 @@ Jewel::BonusType Jewel::StrToBonusType(std::string_view text) {
 }
 
 void Jewel::OnDisabled() {
-    // TODO(effects): stop the piece's running effects (Fx::FxManager::ClearFx) once the effect
-    // runner exists.
+    Fx::FxManager::ClearFx(object());
 }
