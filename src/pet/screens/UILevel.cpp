@@ -43,6 +43,8 @@ void UILevel::OnStarted() {
 }
 
 float UILevel::Progress() const {
+    // a map started without the run's managers (a friend's map opened directly) shows an empty bar
+    if (!OssikLevelManager::inst) return 0;
     const auto& manager = *OssikLevelManager::inst;
     const int span = manager.maxCurExp() - manager.minCurExp();
     if (span <= 0) return 1;
