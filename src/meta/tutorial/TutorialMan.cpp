@@ -65,6 +65,9 @@ void TutorialMan::OnCreated() {
     pendingStep_ = -1;
     if (!panel) panel = object().GetComponent<Image>();
     Shade(false);
+    // The level's board may report its start before this component's first frame: the completed
+    // steps must be known by then, or a done step comes back after a restart.
+    Load();
 }
 
 void TutorialMan::OnStarted() {
@@ -182,6 +185,8 @@ void TutorialMan::CompleteShowingStep() {
     Analitics::SendEvent("TutorStep", {{"step", step.id}});
     CloseCurStep();
     if (step.canSave) shown->isComplete = true;
+    // Into the store at once, so that a restart before the scene ends keeps the step done.
+    Save();
     for (const std::string& other : step.closeIds) CloseStepById(other);
     if (!step.nextId.empty()) ShowStepById(step.nextId);
     if (GameSave::inst) GameSave::inst->DirtSave();

@@ -14,6 +14,8 @@ void UITutorField::Describe(Schema<UITutorField>& schema) {
 void UITutorField::OnCreated() {
     UIBasePanel::OnCreated();
     inst = this;
+    // Active in the data so that it publishes itself; hidden until a board step shows it.
+    visible(false);
 }
 
 void UITutorField::TileOn(Object& tile, bool on) {
