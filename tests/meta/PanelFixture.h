@@ -12,14 +12,16 @@ namespace tartlet::testing {
 class PanelTest : public MetaTest {
 protected:
     ~PanelTest() override {
-        engine_.reset();
+        // The animation system lets go of the engine's assets when it goes: it goes first.
         animation_.reset();
+        engine_.reset();
     }
 
     /// A fresh app with the save, the animation system and `extra` objects (scene text).
     GameSave& StartPanels(const std::string& extra) {
-        engine_.reset();
+        // The animation system lets go of the engine's assets when it goes: it goes first.
         animation_.reset();
+        engine_.reset();
         engine_ = std::make_unique<Engine>(*assets_);
         animation_ = std::make_unique<AnimationSystem>(*engine_);
         engine_->SetService<Preferences>(&prefs_);

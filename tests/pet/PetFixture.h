@@ -33,8 +33,9 @@ protected:
     }
 
     ~PetTest() override {
-        engine_.reset();
+        // The animation system lets go of the engine's assets when it goes: it goes first.
         animation_.reset();
+        engine_.reset();
     }
 
     void Minutes(double minutes) {
