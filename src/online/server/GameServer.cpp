@@ -5,6 +5,8 @@
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/data/Readers.h"
+#include "core/stats/PlayerData.h"
+#include "meta/chests/ChestControllers.h"
 #include "meta/daily/DailyPanel.h"
 #include "meta/map/UIMap.h"
 #include "platform/Settings.h"
@@ -22,6 +24,8 @@ constexpr std::int64_t kTickMs = 1000;
 constexpr std::int64_t kAllowedLagMs = 9000;  // the server pushes its clock every second
 constexpr int kDefaultPort = 443;
 constexpr int kDefaultTimeoutMs = 10000;
+constexpr int kTournamentLevel = 20;         // the tournament opens past this level number
+constexpr float kTournamentTick = 1;         // s, the tournament clock's step
 
 }  // namespace
 
@@ -91,7 +95,23 @@ void GameServer::OnSceneLoaded(Scene& scene) {
         if (!map || !map->dailyPanel) return;
         if (auto* daily = map->dailyPanel->object().GetComponent<DailyPanel>()) daily->StartServerDay();
     });
-    // TODO: the tournament status and board chain, with the tournament part.
+    if (Exp::PlayerData::GetInt("currentLevel") + 1 > kTournamentLevel) GetTournamentStatus([this] { FindOwnPlace(); });
+}
+
+void GameServer::FindOwnPlace() {
+    StarTournamentListByScore([this](const std::vector<protocol::ScoreRecord>& records) {
+        for (std::size_t place = 0; place < records.size(); ++place) {
+            if (records[place].OwnerId == userId) starTournamentPosition = static_cast<std::int64_t>(place);
+        }
+        CancelInvoke("AddTournamentTimestamp");
+        InvokeRepeating("AddTournamentTimestamp", 0, kTournamentTick);
+        CheckStatus();
+        UIMap* map = UIMap::current.get();
+        if (tournamentStatus == TStatus::NoEvent || !map || starTournamentPosition < 0 || !map->UIStarTournament) return;
+        const bool offer = tournamentStatus == TStatus::Event || canGetReward;
+        ChestPanelController* chests = ChestPanelController::inst.get();
+        if (offer && chests && !chests->IsOpenPanel) map->UIStarTournament->ShowQueue();
+    });
 }
 
 void GameServer::Init() {
