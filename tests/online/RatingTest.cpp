@@ -1,10 +1,10 @@
 #include "OnlineFixture.h"
+#include "engine/ui/Text.h"
 #include "online/SocialManager.h"
 #include "online/ui/RatingRows.h"
 #include "online/ui/TournamentWidgets.h"
 #include "online/ui/UIRatingPanel.h"
 #include "online/ui/UIStarTournament.h"
-#include "engine/ui/Text.h"
 
 #include <nlohmann/json.hpp>
 
@@ -67,7 +67,9 @@ struct Rival {
         EXPECT_TRUE(named.value.has_value());
     }
     void Score(int level) { EXPECT_TRUE(player.Call("set_score", R"({"score":)" + std::to_string(level) + "}").value); }
-    void Stars(int stars) { EXPECT_TRUE(player.Call("set_t_stars", R"({"score":)" + std::to_string(stars) + "}").value); }
+    void Stars(int stars) {
+        EXPECT_TRUE(player.Call("set_t_stars", R"({"score":)" + std::to_string(stars) + "}").value);
+    }
     Player player;
 };
 
@@ -84,8 +86,8 @@ protected:
     static std::string Rewards() {
         std::string rows;
         for (int place = 0; place < TournamentRewards::kPaidPlaces; ++place)
-            rows += "  - {Icon: none, IsMoney: " + std::string(place % 2 ? "false" : "true") + ", Item: Super, Amount: " +
-                    std::to_string((place + 1) * 10) + "}\n";
+            rows += "  - {Icon: none, IsMoney: " + std::string(place % 2 ? "false" : "true") +
+                    ", Item: Super, Amount: " + std::to_string((place + 1) * 10) + "}\n";
         return rows;
     }
 
@@ -186,7 +188,8 @@ TEST_F(RatingTest, FriendsRankByLevelAndThePlayerJoinsOnceWithoutAProfile) {
     rating.Button3Click(true);
     Frames(1);
     // The own entry came without a social profile: no crash, the stored level, no name to read.
-    EXPECT_EQ(Rows("Canvas/Rating/Friends/Rows"), (std::vector<std::string>{"B||30|1", "||20|2", "A||12|3", "C||12|4"}));
+    EXPECT_EQ(Rows("Canvas/Rating/Friends/Rows"),
+              (std::vector<std::string>{"B||30|1", "||20|2", "A||12|3", "C||12|4"}));
 
     Exp::PlayerData::Set("currentLevel", 40);  // later progress does not move the own entry
     rating.Button3Click(false);

@@ -1,11 +1,11 @@
 #include "online/GameServer.h"
 
+#include "core/stats/PlayerData.h"
 #include "engine/Log.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/data/Readers.h"
-#include "core/stats/PlayerData.h"
 #include "meta/chests/ChestControllers.h"
 #include "meta/daily/DailyPanel.h"
 #include "meta/map/UIMap.h"
@@ -24,8 +24,8 @@ constexpr std::int64_t kTickMs = 1000;
 constexpr std::int64_t kAllowedLagMs = 9000;  // the server pushes its clock every second
 constexpr int kDefaultPort = 443;
 constexpr int kDefaultTimeoutMs = 10000;
-constexpr int kTournamentLevel = 20;         // the tournament opens past this level number
-constexpr float kTournamentTick = 1;         // s, the tournament clock's step
+constexpr int kTournamentLevel = 20;  // the tournament opens past this level number
+constexpr float kTournamentTick = 1;  // s, the tournament clock's step
 
 }  // namespace
 
@@ -107,7 +107,8 @@ void GameServer::FindOwnPlace() {
         InvokeRepeating("AddTournamentTimestamp", 0, kTournamentTick);
         CheckStatus();
         UIMap* map = UIMap::current.get();
-        if (tournamentStatus == TStatus::NoEvent || !map || starTournamentPosition < 0 || !map->UIStarTournament) return;
+        if (tournamentStatus == TStatus::NoEvent || !map || starTournamentPosition < 0 || !map->UIStarTournament)
+            return;
         const bool offer = tournamentStatus == TStatus::Event || canGetReward;
         ChestPanelController* chests = ChestPanelController::inst.get();
         if (offer && chests && !chests->IsOpenPanel) map->UIStarTournament->ShowQueue();

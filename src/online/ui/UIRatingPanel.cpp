@@ -210,11 +210,11 @@ void UIRatingPanel::Button1Click(bool on) {
                 row = Json::object();
                 row["playerScoresText"] = std::to_string(record.Score);
                 ++refresh->owed;
-                server->StartRoutine(server->GetUserFromCache(record.OwnerId, [refresh, answered, owner = record.OwnerId](
-                                                                                  const ServerUser& user) {
-                    refresh->rows[owner]["playerNameText"] = user.Fullname;
-                    answered();
-                }));
+                server->StartRoutine(server->GetUserFromCache(
+                    record.OwnerId, [refresh, answered, owner = record.OwnerId](const ServerUser& user) {
+                        refresh->rows[owner]["playerNameText"] = user.Fullname;
+                        answered();
+                    }));
                 for (const auto& [user, groupId] : entries) {
                     if (user != record.OwnerId) continue;
                     ++refresh->owed;
@@ -337,7 +337,8 @@ void UIRatingPanel::Button3Click(bool on) {
     int place = 0;
     for (const auto& [order, info] : ranked) {
         ++place;
-        Object* made = friendContext && !playersPref.empty() ? engine().Instantiate(playersPref, friendContext.get()) : nullptr;
+        Object* made =
+            friendContext && !playersPref.empty() ? engine().Instantiate(playersPref, friendContext.get()) : nullptr;
         auto* item = made ? made->GetComponent<UIRatingPlayerItem>() : nullptr;
         if (!item) continue;
         made->name("Friend" + std::to_string(place));
@@ -393,7 +394,8 @@ void UIRatingPanel::UpdateStatePlayers() {
     int place = 0;
     for (const auto& entry : ReadRows(cache)) {
         ++place;
-        Object* made = playerContext && !playersPref.empty() ? engine().Instantiate(playersPref, playerContext.get()) : nullptr;
+        Object* made =
+            playerContext && !playersPref.empty() ? engine().Instantiate(playersPref, playerContext.get()) : nullptr;
         auto* item = made ? made->GetComponent<UIRatingPlayerItem>() : nullptr;
         if (!item || !entry.is_object()) continue;
         made->name("Player" + std::to_string(place));
@@ -418,7 +420,8 @@ void UIRatingPanel::UpdateStateGroups() {
     int place = 0;
     for (const auto& entry : ReadRows(cache)) {
         ++place;
-        Object* made = groupsContext && !groupPref.empty() ? engine().Instantiate(groupPref, groupsContext.get()) : nullptr;
+        Object* made =
+            groupsContext && !groupPref.empty() ? engine().Instantiate(groupPref, groupsContext.get()) : nullptr;
         auto* item = made ? made->GetComponent<UIRatingGroupItem>() : nullptr;
         if (!item || !entry.is_object()) continue;
         made->name("Group" + std::to_string(place));
