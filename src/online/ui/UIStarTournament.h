@@ -14,6 +14,7 @@
 #include "engine/assets/DataAsset.h"
 #include "online/TournamentRewards.h"
 #include "online/ui/RatingRows.h"
+#include "online/ui/TournamentWidgets.h"
 #include "protocol/Records.h"
 
 #include <glm/vec2.hpp>
@@ -25,7 +26,6 @@ namespace tartlet {
 
 class Rect;
 class Text;
-class UIStarTournamentPlayerItem;
 
 class UIStarTournament : public UIBasePanel {
 public:
@@ -39,6 +39,8 @@ public:
     /// The home badge's tap: the description while the player has no place, else this board.
     void OpenFromBadge();
     void CopyData();
+    /// Rows for a board reply and its group-ids reply (the board's answer path, also for the tests).
+    void BuildRows(const std::vector<protocol::ScoreRecord>& records, const std::string& groupsReply);
     /// The own row of this showing's board; none until its reply had the player.
     UIStarTournamentPlayerItem* localPlayer() const { return localPlayer_.get(); }
 
@@ -59,7 +61,6 @@ protected:
 private:
     void Layout();
     void MakePinnedCopy();
-    void BuildRows(const std::vector<protocol::ScoreRecord>& records, const std::string& groupsReply);
     void Number();
     void ShowStatus(const char* term);
 
