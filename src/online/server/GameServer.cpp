@@ -1,5 +1,6 @@
 #include "online/GameServer.h"
 
+#include "core/panels/UIBasePanel.h"
 #include "core/stats/PlayerData.h"
 #include "engine/Log.h"
 #include "engine/core/Engine.h"
@@ -8,6 +9,7 @@
 #include "engine/data/Readers.h"
 #include "meta/chests/ChestControllers.h"
 #include "meta/daily/DailyPanel.h"
+#include "meta/map/PageControls.h"
 #include "meta/map/UIMap.h"
 #include "platform/Settings.h"
 #include "platform/realtime/RealtimeClient.h"
@@ -214,7 +216,11 @@ void GameServer::ClearPushHandlers() {
 void GameServer::OnChat(const protocol::ChatMessage& message) {
     if (message.Type == protocol::ChatMessageType::Kicked) {
         Log::Info("I kikked");
-        // TODO: hide the map's groups panel and select its home tab, with the clan screens.
+        // The message does not say who was removed: the server sends it only to that member.
+        if (UIMap* map = UIMap::current.get()) {
+            if (map->UIGroupsPanel) map->UIGroupsPanel->Hide();
+            if (map->pageControls) map->pageControls->Select(PageControls::Home);
+        }
     }
     Log::Info("Received a '{}' message.", static_cast<int>(message.Type));
     Log::Info("Message user id '{}' and content '{}' and created in '{}'.", message.UserId, message.Data,
