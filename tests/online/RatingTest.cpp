@@ -1,6 +1,7 @@
 #include "OnlineFixture.h"
 #include "engine/ui/Text.h"
 #include "online/SocialManager.h"
+#include "online/ui/ProfileLogin.h"
 #include "online/ui/RatingRows.h"
 #include "online/ui/TournamentWidgets.h"
 #include "online/ui/UIRatingPanel.h"
@@ -57,6 +58,7 @@ constexpr const char* kScene = R"(objects:
         children:
           - {name: List, Rect: {}, children: [{name: Rows, Rect: {}}]}
       - {name: Social, SocialManager: {}}
+      - {name: Login, SocialOpenController: {}}
 )";
 
 /// Another player on the same server: registered, named, with a score on the player board.
@@ -197,6 +199,32 @@ TEST_F(RatingTest, FriendsRankByLevelAndThePlayerJoinsOnceWithoutAProfile) {
     rating.Button3Click(true);
     Frames(1);
     EXPECT_EQ(Rows("Canvas/Rating/Friends/Rows")[1], "||20|2");
+}
+
+TEST_F(RatingTest, LoginButtonRunsOneWaitAndReportsTheLoginOnce) {
+    SocialManager& social = *Find("Canvas/Social")->GetComponent<SocialManager>();
+    SocialOpenController& button = *Find("Canvas/Login")->GetComponent<SocialOpenController>();
+    int asked = 0, done = 0;
+    button.loginAction.Add([&] { ++asked; });
+    button.onLoginAction.Add([&] { ++done; });
+
+    social.isLoggin = true;  // already logged in: reported at once, the layer untouched
+    button.Click();
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(asked, 0);
+
+    social.isLoggin = false;
+    button.Click();
+    button.Click();  // restarts the wait: one login asked for
+    Frames(3);
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(done, 1);
+    social.isLoggin = true;
+    Frames(12);  // the login, then 0.1 s
+    EXPECT_EQ(done, 2);
+    Frames(12);
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(done, 2);
 }
 
 TEST(RatingRowsTest, PlacesNumberTheRowsAndOnlyTheFirstThreeTakeMedals) {

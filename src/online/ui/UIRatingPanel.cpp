@@ -449,9 +449,11 @@ void UIRatingPanel::ShowStatus() {
         friendsStatus->object().SetActive(loggedIn && LiveRows(friendContext) == 0);
         friendsStatus->term(kNoFriendsTerm);
     }
-    // Rows drawn from the cache while offline are last known, not live.
+    // Rows drawn from the cache while offline are last known, not live; an empty list says so itself.
+    const bool groupsPage = groupsContent && groupsContent->activeSelf();
     const bool friendsPage = friendContent && friendContent->activeSelf();
-    SetActive(offlineNote, !online && !friendsPage);
+    const int shownRows = groupsPage ? LiveRows(groupsContext) : LiveRows(playerContext);
+    SetActive(offlineNote, !online && !friendsPage && shownRows > 0);
 }
 
 void HideRatingPage() {
