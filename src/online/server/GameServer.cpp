@@ -6,7 +6,9 @@
 #include "engine/core/Scene.h"
 #include "engine/data/Readers.h"
 #include "meta/daily/DailyPanel.h"
+#include "meta/map/PageControls.h"
 #include "meta/map/UIMap.h"
+#include "online/ui/UIGroupsPanel.h"
 #include "platform/Settings.h"
 #include "platform/realtime/RealtimeClient.h"
 
@@ -193,7 +195,9 @@ void GameServer::ClearPushHandlers() {
 void GameServer::OnChat(const protocol::ChatMessage& message) {
     if (message.Type == protocol::ChatMessageType::Kicked) {
         Log::Info("I kikked");
-        // TODO: hide the map's groups panel and select its home tab, with the clan screens.
+        // The server tells only the removed member: the clan page closes and home shows.
+        if (UIGroupsPanel* page = UIGroupsPanel::Current()) page->Hide();
+        if (PageControls::inst) PageControls::inst->Select(PageControls::Home);
     }
     Log::Info("Received a '{}' message.", static_cast<int>(message.Type));
     Log::Info("Message user id '{}' and content '{}' and created in '{}'.", message.UserId, message.Data,
