@@ -30,11 +30,31 @@ int PlayerLevel() {
     return GameSave::inst ? GameSave::inst->currentLevel() : 0;
 }
 
-std::string Upper(std::string text) {
-    // Only ASCII letters change: a Cyrillic title keeps its letters rather than break its bytes.
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return text;
+/// Upper case for Latin and Cyrillic letters in UTF-8; other characters stay as they are.
+std::string Upper(const std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c < 0x80) {
+            out += static_cast<char>(std::toupper(c));
+            continue;
+        }
+        const auto next = i + 1 < text.size() ? static_cast<unsigned char>(text[i + 1]) : 0;
+        if (c == 0xD0 && next >= 0xB0 && next <= 0xBF) {  // а..п
+            out += {static_cast<char>(0xD0), static_cast<char>(next - 0x20)};
+            ++i;
+        } else if (c == 0xD1 && next >= 0x80 && next <= 0x8F) {  // р..я
+            out += {static_cast<char>(0xD0), static_cast<char>(next + 0x20)};
+            ++i;
+        } else if (c == 0xD1 && next >= 0x90 && next <= 0x9F) {  // ѐ..џ, among them ё
+            out += {static_cast<char>(0xD0), static_cast<char>(next - 0x10)};
+            ++i;
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    return out;
 }
 
 }  // namespace
