@@ -196,7 +196,7 @@ void GameServer::OnChat(const protocol::ChatMessage& message) {
     if (message.Type == protocol::ChatMessageType::Kicked) {
         Log::Info("I kikked");
         // The server tells only the removed member: the clan page closes and home shows.
-        if (UIGroupsPanel* page = UIGroupsPanel::Current()) page->Hide();
+        if (UIGroupsPanel* page = UIGroupsPanel::Current(); page && page->visible()) page->Hide();
         if (PageControls::inst) PageControls::inst->Select(PageControls::Home);
     }
     Log::Info("Received a '{}' message.", static_cast<int>(message.Type));

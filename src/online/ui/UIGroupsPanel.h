@@ -3,8 +3,8 @@
 // for the internet, asks for the own group, and offers three tabs: without a group the open
 // groups, a create form and a search; in a group the chat, the members and the same search.
 // The tab toggles call Button1Click .. Button3Click; other screens refresh the page after a join,
-// leave, creation, edit or name change with Refresh (hide, then show). The chat tab's code is in
-// UIGroupsPanelChat.cpp.
+// leave, creation, edit or name change with Refresh (hide, then show). The lists (open clans,
+// members, search) are in UIGroupsPanelLists.cpp, the chat tab in UIGroupsPanelChat.cpp.
 //
 // Server replies can come after the player moved on: every list reply is checked against the tab
 // that asked (a counter per request kind), and subscriptions to the game server's events are
