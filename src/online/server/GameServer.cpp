@@ -11,6 +11,7 @@
 #include "meta/daily/DailyPanel.h"
 #include "meta/map/PageControls.h"
 #include "meta/map/UIMap.h"
+#include "online/ui/UIGroupsPanel.h"
 #include "platform/Settings.h"
 #include "platform/realtime/RealtimeClient.h"
 
@@ -216,11 +217,9 @@ void GameServer::ClearPushHandlers() {
 void GameServer::OnChat(const protocol::ChatMessage& message) {
     if (message.Type == protocol::ChatMessageType::Kicked) {
         Log::Info("I kikked");
-        // The message does not say who was removed: the server sends it only to that member.
-        if (UIMap* map = UIMap::current.get()) {
-            if (map->UIGroupsPanel) map->UIGroupsPanel->Hide();
-            if (map->pageControls) map->pageControls->Select(PageControls::Home);
-        }
+        // The server tells only the removed member: the clan page closes and home shows.
+        if (UIGroupsPanel* page = UIGroupsPanel::Current(); page && page->visible()) page->Hide();
+        if (PageControls::inst) PageControls::inst->Select(PageControls::Home);
     }
     Log::Info("Received a '{}' message.", static_cast<int>(message.Type));
     Log::Info("Message user id '{}' and content '{}' and created in '{}'.", message.UserId, message.Data,
