@@ -7,9 +7,11 @@
 #include "engine/Log.h"
 #include "engine/data/Readers.h"
 #include "engine/ui/Image.h"
+#include "match3/boosters/ItemManager.h"
+#include "match3/level/Level.h"
 #include "match3/levels/LevelManager.h"
 #include "match3/logic/Match3Logic.h"
-#include "meta/tutorial/BoosterGift.h"
+#include "meta/quests/QuestManager.h"
 #include "online/Analitics.h"
 
 #include <algorithm>
@@ -90,8 +92,9 @@ TutorialMan::TutorStep* TutorialMan::showingStep() {
 }
 
 int TutorialMan::CurrentLevel() {
-    // In the level scene the level in play counts; elsewhere the saved progress.
-    // TODO: read Level::current's index once the level component exists.
+    // In the level scene the level in play counts (the selected one until it has started);
+    // elsewhere the saved progress.
+    if (Level::current && Level::current->index >= 0) return Level::current->index;
     if (GameUI::current && LevelManager::inst && LevelManager::inst->selectLevel() >= 0) {
         return LevelManager::inst->selectLevel();
     }
@@ -177,7 +180,7 @@ void TutorialMan::CloseStepById(const std::string& id) {
 }
 
 void TutorialMan::CompleteShowingStep() {
-    // TODO: refresh the quests (QuestManager::Refrash) once the quest manager exists.
+    if (QuestManager::inst) QuestManager::inst->Refrash();
     TutorStep* shown = showingStep();
     if (!shown) return;
     TutorStep step = *shown;
@@ -201,7 +204,7 @@ void TutorialMan::CloseCurStep() {
 
 void TutorialMan::AddItemStep(const std::string& id) {
     for (const StepGift& gift : kStepGifts) {
-        if (id == gift.id) BoosterGift::Add(gift.type, kStepGiftCount);
+        if (id == gift.id) ItemManager::AddItem(gift.type, kStepGiftCount);
     }
 }
 

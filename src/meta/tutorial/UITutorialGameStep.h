@@ -4,7 +4,8 @@
 // move hint, and restricts touch to `canTouchDragIters` while it shows. The board takes the list
 // over (GameField::canUseIters) and hiding empties it, so a repeatable step shows again without a
 // restriction. While the level's end sequence runs the step is not shown at all and stays
-// incomplete (the tutorial manager asks EndSequenceRunning before it shows one).
+// incomplete (the tutorial manager asks EndSequenceRunning before it shows one). A step that
+// teaches a swap may also send the hand (TutorHand) from `handFrom` to `handTo` over and over.
 
 #include "core/types/ItemType.h"
 #include "meta/tutorial/UITutorialStep.h"
@@ -13,6 +14,8 @@
 #include <vector>
 
 namespace tartlet {
+
+class TutorHand;
 
 class UITutorialGameStep : public UITutorialStep {
 public:
@@ -31,6 +34,8 @@ public:
     ItemType itemType = ItemType::None;
     bool freeMoves = false;
     bool showTutorField = true;
+    Ref<TutorHand> hand;
+    int handFrom = -1, handTo = -1;  // cells; -1: no hand
 
 protected:
     void OnShow() override;
