@@ -4,12 +4,14 @@
 #include "engine/world/SpriteRenderer.h"
 #include "match3/logic/Match3Logic.h"
 #include "match3/model/Field.h"
+#include "meta/tutorial/TutorHand.h"
 
 namespace tartlet {
 
 void UITutorField::Describe(Schema<UITutorField>& schema) {
     DescribeBase(schema);
     schema.Field("field", &UITutorField::field).Required();
+    schema.Field("hand", &UITutorField::hand);
 }
 
 void UITutorField::OnCreated() {

@@ -20,7 +20,6 @@ void UITutorialGameStep::Describe(Schema<UITutorialGameStep>& schema) {
     schema.Field("itemType", &UITutorialGameStep::itemType);
     schema.Field("freeMoves", &UITutorialGameStep::freeMoves);
     schema.Field("showTutorField", &UITutorialGameStep::showTutorField);
-    schema.Field("hand", &UITutorialGameStep::hand);
     schema.Field("handFrom", &UITutorialGameStep::handFrom);
     schema.Field("handTo", &UITutorialGameStep::handTo);
 }
@@ -72,14 +71,16 @@ void UITutorialGameStep::OnShow() {
     if (board) board->canUseIters = std::move(canTouchDragIters);
     canTouchDragIters.clear();
     if (showTutorField && UITutorField::inst) UITutorField::inst->Show(cells);
-    if (hand && handFrom >= 0 && handTo >= 0) hand->Point(handFrom, handTo);
+    if (UITutorField::inst && UITutorField::inst->hand && handFrom >= 0 && handTo >= 0) {
+        UITutorField::inst->hand->Point(handFrom, handTo);
+    }
 }
 
 void UITutorialGameStep::OnHide() {
     UITutorialStep::OnHide();
     if (GameField* board = Board()) board->canUseIters.clear();
     if (UITutorField::inst) UITutorField::inst->Hide();
-    if (hand) hand->object().SetActive(false);
+    if (UITutorField::inst && UITutorField::inst->hand) UITutorField::inst->hand->object().SetActive(false);
 }
 
 }  // namespace tartlet

@@ -5,7 +5,7 @@
 // over (GameField::canUseIters) and hiding empties it, so a repeatable step shows again without a
 // restriction. While the level's end sequence runs the step is not shown at all and stays
 // incomplete (the tutorial manager asks EndSequenceRunning before it shows one). A step that
-// teaches a swap may also send the hand (TutorHand) from `handFrom` to `handTo` over and over.
+// teaches a swap may also send the mask's hand (TutorHand) from `handFrom` to `handTo` over and over.
 
 #include "core/types/ItemType.h"
 #include "meta/tutorial/UITutorialStep.h"
@@ -14,8 +14,6 @@
 #include <vector>
 
 namespace tartlet {
-
-class TutorHand;
 
 class UITutorialGameStep : public UITutorialStep {
 public:
@@ -34,7 +32,6 @@ public:
     ItemType itemType = ItemType::None;
     bool freeMoves = false;
     bool showTutorField = true;
-    Ref<TutorHand> hand;
     int handFrom = -1, handTo = -1;  // cells; -1: no hand
 
 protected:
