@@ -1,15 +1,12 @@
 #include "meta/achievements/UIAwardPanel.h"
 
-#include "board/effects/FxManager.h"
-#include "core/fx/EffectProc.h"
-#include "core/fx/UIEffects.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "engine/data/Readers.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Rect.h"
 
 #include <algorithm>
-#include <memory>
 
 namespace tartlet {
 
@@ -63,11 +60,18 @@ void UIAwardPanel::OnDrop() {
 
 void UIAwardPanel::GlideTo(glm::vec2 place) {
     TakeClosedPlace();
-    Fx::EffectProc& runner = Fx::FxManager::GetEffectProc(*panel);
-    runner.ClearEffects();
-    auto glide = std::make_shared<Fx::UIMoveToFx>(panel.get(), kGlide);
-    glide->to = place;
-    runner.AddEffect(glide);
+    StopAllRoutines();
+    if (panelTransform) StartRoutine(Glide(place));
+}
+
+Routine UIAwardPanel::Glide(glm::vec2 place) {
+    const glm::vec2 from = panelTransform->anchoredPosition();
+    for (float t = 0; t < kGlide; t += engine().time().deltaTime) {
+        if (!panelTransform) co_return;
+        panelTransform->anchoredPosition(from + (place - from) * (t / kGlide));
+        co_await NextFrame();
+    }
+    if (panelTransform) panelTransform->anchoredPosition(place);
 }
 
 void UIAwardPanel::Open() {

@@ -3,7 +3,7 @@
 // and comes down when it is pulled or its handle is tapped. A drag moves it between its closed
 // place (where the scene puts it) and its open place; letting go opens it when it was pulled down
 // more than 75 units while closed, or more than 400 while open, and closes it otherwise. Open and
-// Close glide there in 0.1 s on the panel's effect runner; a tap on the handle during a drag is
+// Close glide there in 0.1 s; a tap on the handle during a drag is
 // ignored.
 
 #include "engine/core/Component.h"
@@ -52,6 +52,7 @@ protected:
 private:
     void _OnDrop() { isDrag = false; }
     void GlideTo(glm::vec2 place);
+    Routine Glide(glm::vec2 place);
     void TakeClosedPlace();
 
     bool placed_ = false;
