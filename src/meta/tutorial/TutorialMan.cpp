@@ -12,6 +12,7 @@
 #include "match3/levels/LevelManager.h"
 #include "match3/logic/Match3Logic.h"
 #include "meta/quests/QuestManager.h"
+#include "meta/tutorial/UITutorialGameStep.h"
 #include "online/Analitics.h"
 
 #include <algorithm>
@@ -134,6 +135,10 @@ Routine TutorialMan::ShowStep(int index) {
     // Another step is on screen: wait for it to close rather than strand its panel.
     while (showingStep_ >= 0) co_await NextFrame();
     pendingStep_ = -1;
+    // A board step that comes due while the level ends is not shown: its close event may never
+    // come, and the step stays to be taught another time.
+    if (dynamic_cast<UITutorialGameStep*>(steps[index].panel.get()) && UITutorialGameStep::EndSequenceRunning())
+        co_return;
     showingStep_ = index;
     TutorStep& step = steps[index];
     AddItemStep(step.id);
