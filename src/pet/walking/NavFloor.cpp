@@ -70,29 +70,27 @@ bool NavFloor::Contains(glm::vec2 point) const {
 
 glm::vec2 NavFloor::Nearest(glm::vec2 point) const {
     if (Contains(point) || points.size() < 3) return point;
+    // The nearest point of any edge, stepped off it to a walkable side; an edge point inside other
+    // furniture is no answer.
     glm::vec2 best = point;
     float bestDistance = std::numeric_limits<float>::max();
-    glm::vec2 edgeA{0}, edgeB{0};
     auto consider = [&](glm::vec2 a, glm::vec2 b) {
         const glm::vec2 q = NearestOnSegment(a, b, point);
-        const float distance = glm::distance(q, point);
-        if (distance < bestDistance) {
-            bestDistance = distance;
-            best = q;
-            edgeA = a;
-            edgeB = b;
+        const glm::vec2 along = b - a;
+        if (glm::length(along) == 0) return;
+        const glm::vec2 normal = glm::normalize(glm::vec2(-along.y, along.x));
+        for (float side : {1.0f, -1.0f}) {
+            const glm::vec2 candidate = q + normal * side * kInsideNudge;
+            const float distance = glm::distance(candidate, point);
+            if (distance < bestDistance && Contains(candidate)) {
+                bestDistance = distance;
+                best = candidate;
+            }
         }
     };
     ForEachEdge(points, consider);
     for (const Obstacle& obstacle : obstacles)
         if (obstacle.points.size() >= 3) ForEachEdge(obstacle.points, consider);
-    // On the edge itself the point is neither in nor out: step off it to the walkable side.
-    const glm::vec2 along = edgeB - edgeA;
-    const glm::vec2 normal = glm::length(along) > 0 ? glm::normalize(glm::vec2(-along.y, along.x)) : glm::vec2(0);
-    for (float side : {1.0f, -1.0f}) {
-        const glm::vec2 candidate = best + normal * side * kInsideNudge;
-        if (Contains(candidate)) return candidate;
-    }
     return best;
 }
 
