@@ -7,6 +7,9 @@
 #include "engine/ui/Text.h"
 #include "meta/quests/QuestManager.h"
 #include "meta/shop/ShopDataBase.h"
+#include "pet/anim/AnimationController.h"
+#include "pet/games/BallGameController.h"
+#include "pet/voice/VoiceManager.h"
 #include "platform/Preferences.h"
 
 namespace tartlet {
@@ -80,12 +83,53 @@ void UIMainPanel::ResetTaskNotification() {
     }
 }
 
+namespace {
+
+void CleanPetState() {
+    if (AnimationController::inst) AnimationController::inst->CleanState();
+}
+
+}  // namespace
+
+// The voice repeat and the ball game are never on together: each toggle first ends the other.
+void UIMainPanel::StopBallGame() {
+    BallGameController* ball = BallGameController::inst.get();
+    if (!ball || !ball->playInBall) return;
+    if (ballChecker) ballChecker->enabled(false);
+    ball->stopPlayInBall.Invoke();
+    CleanPetState();
+}
+
+void UIMainPanel::StopRepeat() {
+    VoiceManager* voice = VoiceManager::inst.get();
+    if (!voice || !voice->repeatengOn) return;
+    voice->RepeatOff();
+    if (repeatCheker) repeatCheker->enabled(false);
+    CleanPetState();
+}
+
 void UIMainPanel::OnClickRepeat() {
-    // TODO: the pet's voice repeat (VoiceManager) against its ball game, once the pet's voice exists.
+    StopBallGame();
+    VoiceManager* voice = VoiceManager::inst.get();
+    if (!repeatCheker || !voice) return;
+    if (!voice->repeatengOn) {
+        voice->RepeatOn();
+        repeatCheker->enabled(true);
+    } else {
+        StopRepeat();
+    }
 }
 
 void UIMainPanel::OnKlckBallGame() {
-    // TODO: the pet's ball game (BallGameController) against its voice repeat, once the ball game exists.
+    StopRepeat();
+    BallGameController* ball = BallGameController::inst.get();
+    if (!ballChecker || !ball) return;
+    if (!ball->playInBall) {
+        ballChecker->enabled(true);
+        ball->startPlayInBall.Invoke();
+    } else {
+        StopBallGame();
+    }
 }
 
 }  // namespace tartlet
