@@ -17,6 +17,7 @@
 #include "match3/model/Jewel.h"
 #include "match3/portals/TruePortalController.h"
 #include "match3/spawns/FactoryController.h"
+#include "tools/editor/UIEditListPanels.h"
 #include "tools/editor/UISettingLevelPanel.h"
 
 #include <fmt/format.h>
@@ -180,6 +181,12 @@ void EditorField::OnPointerDown(tartlet::PointerData& pointer) {
         return;
     }
     const glm::vec3 local = pointer.worldPosition - object().position();
+    // A focused row of the screens or steps panel takes the cell instead of the paint.
+    if (UIEditCellListPanel* list = UIEditCellListPanel::picking.get()) {
+        const Match3::Index index = gf ? gf->WorldPointToIndex(local.x, local.y) : Match3::Index::None();
+        list->OnClickGameField(gf && gf->field->IsValidIndex(index) ? gf->field->IndexToItr(index) : -1);
+        return;
+    }
     PaintAt({local.x, local.y});
 }
 
@@ -201,7 +208,9 @@ void EditorField::ResetField() {
     ShowLevelNumber();
     SelectedPortalId(0);
     if (UISettingLevelPanel::inst) UISettingLevelPanel::inst->SetSettings();
-    // TODO(steps panel): hand the steps and screens to their panels.
+    const LevelManager::LevelData* level = LevelManager::inst ? LevelManager::inst->selectLevelData() : nullptr;
+    UIEditStepsPanel::Load(level ? level->steps : std::vector<LevelManager::StepData>{});
+    UIEditDisplaysPanel::Load(level ? level->displays : std::vector<LevelManager::DisplayData>{});
 }
 
 bool EditorField::Save() {
@@ -247,8 +256,16 @@ bool EditorField::Save() {
     level->field.bonuses = Join(bonuses);
     level->special.indexes = Join(special);
 
-    // TODO(steps panel): the step and screen lists. The board's own goals are taken out first, so
-    // that saves without a form (or a form that keeps them) do not stack them.
+    // Open list panels write their rows first, so that what shows is what is saved.
+    if (UIEditStepsPanel::inst && UIEditStepsPanel::inst->object().activeInHierarchy()) UIEditStepsPanel::inst->Reset();
+    if (UIEditDisplaysPanel::inst && UIEditDisplaysPanel::inst->object().activeInHierarchy()) {
+        UIEditDisplaysPanel::inst->Reset();
+    }
+    level->steps = UIEditStepsPanel::steps;
+    level->displays = UIEditDisplaysPanel::displays;
+
+    // The board's own goals are taken out first, so that saves without a form (or a form that
+    // keeps them) do not stack them.
     std::erase_if(level->requirements, [](const LevelManager::StatData& goal) {
         return goal.stat == kHoneyGoal || goal.stat == kSyrupGoal;
     });
@@ -264,6 +281,8 @@ bool EditorField::Save() {
     if (honey > 0) level->requirements.push_back({std::string(kHoneyGoal), honey});
     if (syrup > 0 && level->isShowChocolate) level->requirements.push_back({std::string(kSyrupGoal), syrup});
 
+    // A step or screen naming a cell off the board is logged and left out, as a read would.
+    LevelManager::CheckLevel(*level, fmt::format("level {}", level->index + 1));
     levels->Save();
     ShowMessage(fmt::format("Level {} saved, version {}", level->index + 1, level->levelVer));
     return true;
@@ -314,7 +333,8 @@ void EditorField::OnClearDown() {
         ForgetLinked(itr);
         gf->ClearFieldCell(itr, false);
     }
-    // TODO(steps panel): empty the step list; rebuild the cell backgrounds.
+    UIEditStepsPanel::Load({});
+    gf->GenerateBG();
 }
 
 void EditorField::FillField() {
@@ -326,8 +346,9 @@ void EditorField::FillField() {
             return;
         }
     }
-    // TODO(board view): the colour chances from the level (RefreshChanceByLevel). The board's own
-    // goals (honey, syrup) are not touched here: they stay until the next Save counts them.
+    // The board's own goals (honey, syrup) are not touched here: they stay until the next Save
+    // counts them.
+    gf->RefreshChanceByLevel();
     Match3::Field& model = *gf->field;
     for (int itr = 0; itr < model.numCells(); ++itr) {
         gf->RemoveJewel(itr);

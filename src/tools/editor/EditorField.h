@@ -80,6 +80,8 @@ public:
     void OnClickPrevLevel();
     void OnClickPlusChapter();
     void OnSelectChapter(int value);
+    /// The chapter and the selected level (1-based) in the level label.
+    void ShowLevelNumber();
 
     static constexpr int kMaxSide = 30;
     static constexpr int kFactoryChance = 20;  // percent, for a newly painted factory
@@ -108,7 +110,6 @@ protected:
 
 private:
     void ClearModes();
-    void ShowLevelNumber();
     void AddLayer(int itr, CellFlag layer);
     void TakeLayer(int itr, CellFlag layer);
     void ForgetLinked(int itr);
