@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -85,7 +86,7 @@ TEST_F(Codec, ATextThatClaimsMoreThanItHoldsFailsTheRead) {
         for (int k = 0; k < 100; ++k) nest += "a:1:{i:0;";
         return nest;
     }();
-    for (const std::string text : {"s:50:\"short\";", "s:2:\"abc\";", "a:1000000000:{}", "a:2:{i:0;b:1;}",
+    for (const std::string& text : std::vector<std::string>{"s:50:\"short\";", "s:2:\"abc\";", "a:1000000000:{}", "a:2:{i:0;b:1;}",
                                    "i:99999999999;", "i:1", "d:x;", "s:-1:\"\";", deep}) {
         std::string error;
         EXPECT_FALSE(codec.Unserialize(text, &error)) << text;

@@ -212,10 +212,11 @@ std::optional<PhpValue> PelkorServerSerializer::Read(std::string_view text, std:
             auto list = std::make_shared<PhpList>();
             bool inOrder = true;
             for (std::size_t i = 0; i < *count; ++i) {
-                if (pos >= text.size()) return fail("a list ends early");
+                // Fewer pairs than counted: other kinds would read the brace as empty texts.
+                if (pos >= text.size() || text[pos] == '}') return fail("a list ends early");
                 auto key = Read(text, pos, depth + 1, error);
                 if (!key) return std::nullopt;
-                if (pos >= text.size()) return fail("a list ends early");
+                if (pos >= text.size() || text[pos] == '}') return fail("a list ends early");
                 auto item = Read(text, pos, depth + 1, error);
                 if (!item) return std::nullopt;
                 const auto* index = key->as<std::int32_t>();
