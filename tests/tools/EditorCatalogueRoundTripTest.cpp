@@ -71,7 +71,8 @@ TEST(EditorCatalogue, EveryShippedLevelSavesUnchanged) {
             // Empty lists stand for all zeros (no bonus, wind down); a save writes them out, and
             // it bakes in the entry cells that the board chose for a level without any.
             const int cells = before.field.rows * before.field.cols;
-            if (before.field.bonuses.empty()) before.field.bonuses = PieceBonuses(before.field.types, after.field.bonuses);
+            if (before.field.bonuses.empty())
+                before.field.bonuses = PieceBonuses(before.field.types, after.field.bonuses);
             if (before.field.wind.empty()) before.field.wind = Zeros(cells);
             if (before.field.enterPoints.empty()) before.field.enterPoints = after.field.enterPoints;
             EXPECT_EQ(Text(after), Text(before)) << "chapter " << chapter << " level " << index + 1;

@@ -86,8 +86,9 @@ TEST_F(Codec, ATextThatClaimsMoreThanItHoldsFailsTheRead) {
         for (int k = 0; k < 100; ++k) nest += "a:1:{i:0;";
         return nest;
     }();
-    for (const std::string& text : std::vector<std::string>{"s:50:\"short\";", "s:2:\"abc\";", "a:1000000000:{}", "a:2:{i:0;b:1;}",
-                                   "i:99999999999;", "i:1", "d:x;", "s:-1:\"\";", deep}) {
+    for (const std::string& text :
+         std::vector<std::string>{"s:50:\"short\";", "s:2:\"abc\";", "a:1000000000:{}", "a:2:{i:0;b:1;}",
+                                  "i:99999999999;", "i:1", "d:x;", "s:-1:\"\";", deep}) {
         std::string error;
         EXPECT_FALSE(codec.Unserialize(text, &error)) << text;
         EXPECT_FALSE(error.empty()) << text;

@@ -77,7 +77,8 @@ std::optional<std::string_view> Until(std::string_view text, std::size_t& pos, c
     return part;
 }
 
-template <typename T> std::optional<T> Number(std::string_view digits) {
+template <typename T>
+std::optional<T> Number(std::string_view digits) {
     T value{};
     auto [last, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
     if (error != std::errc() || last != digits.data() + digits.size() || digits.empty()) return std::nullopt;
@@ -158,80 +159,80 @@ std::optional<PhpValue> PelkorServerSerializer::Read(std::string_view text, std:
         return std::nullopt;
     };
     switch (kind) {
-        case 'N':
-            if (text.substr(pos, 2) != "N;") return fail("a null without ';'");
-            pos += 2;
-            return PhpValue();
-        case 'b': {
-            if (text.substr(pos, 2) != "b:" || pos + 4 > text.size() || text[pos + 3] != ';') return fail("a broken bool");
-            const bool flag = text[pos + 2] == '1';
-            pos += 4;
-            return PhpValue(flag);
+    case 'N':
+        if (text.substr(pos, 2) != "N;") return fail("a null without ';'");
+        pos += 2;
+        return PhpValue();
+    case 'b': {
+        if (text.substr(pos, 2) != "b:" || pos + 4 > text.size() || text[pos + 3] != ';') return fail("a broken bool");
+        const bool flag = text[pos + 2] == '1';
+        pos += 4;
+        return PhpValue(flag);
+    }
+    case 'i':
+    case 'd': {
+        pos += 1;
+        if (!Expect(text, pos, ':')) return fail("a number without ':'");
+        auto digits = Until(text, pos, ';');
+        if (!digits) return fail("a number without ';'");
+        if (kind == 'i') {
+            auto whole = Number<std::int32_t>(*digits);
+            if (!whole) return fail(fmt::format("'{}' is no 32-bit integer", *digits));
+            return PhpValue(*whole);
         }
-        case 'i':
-        case 'd': {
-            pos += 1;
-            if (!Expect(text, pos, ':')) return fail("a number without ':'");
-            auto digits = Until(text, pos, ';');
-            if (!digits) return fail("a number without ';'");
-            if (kind == 'i') {
-                auto whole = Number<std::int32_t>(*digits);
-                if (!whole) return fail(fmt::format("'{}' is no 32-bit integer", *digits));
-                return PhpValue(*whole);
-            }
-            auto number = Number<double>(*digits);
-            if (!number) return fail(fmt::format("'{}' is no number", *digits));
-            return PhpValue(*number);
+        auto number = Number<double>(*digits);
+        if (!number) return fail(fmt::format("'{}' is no number", *digits));
+        return PhpValue(*number);
+    }
+    case 's': {
+        pos += 1;
+        if (!Expect(text, pos, ':')) return fail("a text without ':'");
+        auto digits = Until(text, pos, ':');
+        auto units = digits ? Number<std::size_t>(*digits) : std::nullopt;
+        if (!units) return fail("a text without its length");
+        if (!Expect(text, pos, '"')) return fail("a text without its opening quote");
+        auto bytes = BytesForUnits(text, pos, *units);
+        if (!bytes) return fail(fmt::format("a text of length {} runs past the end", *units));
+        std::string read(text.substr(pos, *bytes));
+        pos += *bytes;
+        if (!Expect(text, pos, '"') || !Expect(text, pos, ';')) return fail("a text of the wrong length");
+        if (XMLSafe) read = ReplaceAll(read, "\n", "\r\n");
+        return PhpValue(std::move(read));
+    }
+    case 'a': {
+        if (depth >= kMaxDepth) return fail("lists nested too deep");
+        pos += 1;
+        if (!Expect(text, pos, ':')) return fail("a list without ':'");
+        auto digits = Until(text, pos, ':');
+        auto count = digits ? Number<std::size_t>(*digits) : std::nullopt;
+        if (!count) return fail("a list without its count");
+        if (!Expect(text, pos, '{')) return fail("a list without '{'");
+        // A pair takes at least four characters ("N;N;"): a larger count cannot be in the text.
+        if (*count > (text.size() - pos) / 4) return fail(fmt::format("a list of {} runs past the end", *count));
+        auto table = std::make_shared<PhpTable>();
+        auto list = std::make_shared<PhpList>();
+        bool inOrder = true;
+        for (std::size_t i = 0; i < *count; ++i) {
+            // Fewer pairs than counted: other kinds would read the brace as empty texts.
+            if (pos >= text.size() || text[pos] == '}') return fail("a list ends early");
+            auto key = Read(text, pos, depth + 1, error);
+            if (!key) return std::nullopt;
+            if (pos >= text.size() || text[pos] == '}') return fail("a list ends early");
+            auto item = Read(text, pos, depth + 1, error);
+            if (!item) return std::nullopt;
+            const auto* index = key->as<std::int32_t>();
+            inOrder = inOrder && index && static_cast<std::size_t>(*index) == i;
+            if (inOrder) list->push_back(*item);
+            table->emplace_back(std::move(*key), std::move(*item));
         }
-        case 's': {
-            pos += 1;
-            if (!Expect(text, pos, ':')) return fail("a text without ':'");
-            auto digits = Until(text, pos, ':');
-            auto units = digits ? Number<std::size_t>(*digits) : std::nullopt;
-            if (!units) return fail("a text without its length");
-            if (!Expect(text, pos, '"')) return fail("a text without its opening quote");
-            auto bytes = BytesForUnits(text, pos, *units);
-            if (!bytes) return fail(fmt::format("a text of length {} runs past the end", *units));
-            std::string read(text.substr(pos, *bytes));
-            pos += *bytes;
-            if (!Expect(text, pos, '"') || !Expect(text, pos, ';')) return fail("a text of the wrong length");
-            if (XMLSafe) read = ReplaceAll(read, "\n", "\r\n");
-            return PhpValue(std::move(read));
-        }
-        case 'a': {
-            if (depth >= kMaxDepth) return fail("lists nested too deep");
-            pos += 1;
-            if (!Expect(text, pos, ':')) return fail("a list without ':'");
-            auto digits = Until(text, pos, ':');
-            auto count = digits ? Number<std::size_t>(*digits) : std::nullopt;
-            if (!count) return fail("a list without its count");
-            if (!Expect(text, pos, '{')) return fail("a list without '{'");
-            // A pair takes at least four characters ("N;N;"): a larger count cannot be in the text.
-            if (*count > (text.size() - pos) / 4) return fail(fmt::format("a list of {} runs past the end", *count));
-            auto table = std::make_shared<PhpTable>();
-            auto list = std::make_shared<PhpList>();
-            bool inOrder = true;
-            for (std::size_t i = 0; i < *count; ++i) {
-                // Fewer pairs than counted: other kinds would read the brace as empty texts.
-                if (pos >= text.size() || text[pos] == '}') return fail("a list ends early");
-                auto key = Read(text, pos, depth + 1, error);
-                if (!key) return std::nullopt;
-                if (pos >= text.size() || text[pos] == '}') return fail("a list ends early");
-                auto item = Read(text, pos, depth + 1, error);
-                if (!item) return std::nullopt;
-                const auto* index = key->as<std::int32_t>();
-                inOrder = inOrder && index && static_cast<std::size_t>(*index) == i;
-                if (inOrder) list->push_back(*item);
-                table->emplace_back(std::move(*key), std::move(*item));
-            }
-            if (!Expect(text, pos, '}')) return fail("a list without '}'");
-            if (pos < text.size() && text[pos] == ';') ++pos;
-            if (inOrder) return PhpValue(std::move(list));
-            return PhpValue(std::move(table));
-        }
-        default:
-            // Any other kind reads as the empty text, as the tools read it; the position stays.
-            return PhpValue(std::string());
+        if (!Expect(text, pos, '}')) return fail("a list without '}'");
+        if (pos < text.size() && text[pos] == ';') ++pos;
+        if (inOrder) return PhpValue(std::move(list));
+        return PhpValue(std::move(table));
+    }
+    default:
+        // Any other kind reads as the empty text, as the tools read it; the position stays.
+        return PhpValue(std::string());
     }
 }
 

@@ -42,7 +42,10 @@ struct PhpValue {
     PhpValue(std::shared_ptr<PhpTable> table) : value(std::move(table)) {}
 
     bool isNull() const { return std::holds_alternative<std::monostate>(value); }
-    template <typename T> const T* as() const { return std::get_if<T>(&value); }
+    template <typename T>
+    const T* as() const {
+        return std::get_if<T>(&value);
+    }
     const PhpList* list() const;
     const PhpTable* table() const;
 };

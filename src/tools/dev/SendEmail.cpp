@@ -42,7 +42,9 @@ std::string ReplaceAll(std::string text, std::string_view from, std::string_view
 void SendEmail::OnStarted() {
     if (!tex) tex = object().GetComponent<tartlet::InputField>();
     const auto* prefs = engine().Service<tartlet::Preferences>();
-    if (tex) tex->SetTextWithoutNotify(prefs ? prefs->GetString(kEmailKey, Setting(kAddressSetting)) : Setting(kAddressSetting));
+    if (tex)
+        tex->SetTextWithoutNotify(prefs ? prefs->GetString(kEmailKey, Setting(kAddressSetting))
+                                        : Setting(kAddressSetting));
 }
 
 std::string SendEmail::UploadData(std::string_view catalogue) {
@@ -78,10 +80,11 @@ tartlet::Routine SendEmail::Upload() {
         tartlet::WebResponse response;
     };
     auto answer = std::make_shared<Answer>();
-    web->PostForm(Setting("web.host") + std::string(kUploadPath), fields, [answer](const tartlet::WebResponse& response) {
-        answer->response = response;
-        answer->done = true;
-    });
+    web->PostForm(Setting("web.host") + std::string(kUploadPath), fields,
+                  [answer](const tartlet::WebResponse& response) {
+                      answer->response = response;
+                      answer->done = true;
+                  });
     co_await tartlet::Until([answer] { return answer->done; });
     tartlet::Log::Info("Send");
     if (!answer->response.ok()) {

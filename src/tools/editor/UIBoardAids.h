@@ -59,8 +59,8 @@ public:
     /// The wheel scrolls the board up and down.
     void OnScroll(tartlet::PointerData& pointer) override;
 
-    static constexpr float kUnitsPerScroll = 5;      // world units for a scroll position of 1
-    static constexpr float kWheelStep = 0.65f / 5;   // a cell a wheel step
+    static constexpr float kUnitsPerScroll = 5;     // world units for a scroll position of 1
+    static constexpr float kWheelStep = 0.65f / 5;  // a cell a wheel step
 
     glm::vec2 scrollData{0};
     glm::vec3 startPosition{0};

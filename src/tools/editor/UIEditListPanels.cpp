@@ -143,8 +143,8 @@ void UIEditCellListPanel::OnClickPlusBtn() {
 
 void UIEditCellListPanel::OnClickDestroyBtn(tartlet::Object* row) {
     if (!row || row == rowTemplate()) return;
-    if (_selectField && &_selectField->object() != row && _selectField->object().GetComponentInParent<UIEditListRow>() ==
-                                                                 row->GetComponent<UIEditListRow>()) {
+    if (_selectField && &_selectField->object() != row &&
+        _selectField->object().GetComponentInParent<UIEditListRow>() == row->GetComponent<UIEditListRow>()) {
         _selectField = {};
     }
     engine().Destroy(row);
@@ -238,7 +238,8 @@ void UIEditDisplaysPanel::DrawOverlay(tartlet::Overlay& overlay) {
         std::vector<tartlet::InputField*> inputs = RowInputs(*rows[k]);
         std::optional<int> pivot = inputs.empty() ? std::nullopt : ReadWhole(inputs[0]->text());
         if (!pivot || *pivot < 0) continue;
-        const tartlet::Colour colour = selected == pivot ? tartlet::Colour::Rgb(0x2fa84f) : tartlet::Colour::Rgb(0x000000);
+        const tartlet::Colour colour =
+            selected == pivot ? tartlet::Colour::Rgb(0x2fa84f) : tartlet::Colour::Rgb(0x000000);
         for (glm::ivec2 cell : WindowCells(*pivot, gf->field->cols())) {
             const glm::vec2 pixel = camera->WorldToScreen(gf->IndexToGlobalPoint(Match3::Index(cell.x, cell.y)));
             const glm::vec2 point = overlay.FromScreen(pixel);

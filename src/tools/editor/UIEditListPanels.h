@@ -80,8 +80,8 @@ public:
     static std::vector<glm::ivec2> WindowCells(int pivot, int cols);
     void DrawOverlay(tartlet::Overlay& overlay) override;
 
-    static constexpr int kHalfWidth = 4;   // a screen is 9 columns
-    static constexpr int kHalfHeight = 5;  // and 11 rows
+    static constexpr int kHalfWidth = 4;                                                // a screen is 9 columns
+    static constexpr int kHalfHeight = 5;                                               // and 11 rows
     float _debugXOffset = 20, _debugYOffset = 20, _debugWidth = 40, _debugHeight = 40;  // pixels
 
 protected:

@@ -35,8 +35,8 @@ constexpr int kMaxChance = 100;  // percent
 
 /// The kinds' names by their numbers, for the kind dropdown's texts.
 std::string KindName(FactoryType type) {
-    static constexpr const char* kNames[] = {"None",   "Airplane", "VerticalBomb", "Super",
-                                             "CoockieAirplane", "Coockie", "VerticalBombAirplane"};
+    static constexpr const char* kNames[] = {
+        "None", "Airplane", "VerticalBomb", "Super", "CoockieAirplane", "Coockie", "VerticalBombAirplane"};
     const auto index = static_cast<std::size_t>(type);
     return index < std::size(kNames) ? kNames[index] : std::to_string(index);
 }
