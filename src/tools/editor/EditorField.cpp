@@ -203,8 +203,10 @@ void EditorField::ResetField() {
     if (!gf) return;
     gf->enabled(false);
     if (TruePortalController::inst) TruePortalController::inst->Clear();
+    gf->RemoveWindMarkers();
     gf->ClearField();
     gf->LoadLevel();
+    ShowWinds();
     ShowLevelNumber();
     SelectedPortalId(0);
     if (UISettingLevelPanel::inst) UISettingLevelPanel::inst->SetSettings();
@@ -306,6 +308,7 @@ bool EditorField::Resize(int rows, int cols) {
     level->field.cols = cols;
     gf->enabled(false);
     if (TruePortalController::inst) TruePortalController::inst->Clear();
+    gf->RemoveWindMarkers();
     gf->ClearField();
     gf->LoadLevel();
     level->field = kept;
@@ -335,6 +338,17 @@ void EditorField::OnClearDown() {
     }
     UIEditStepsPanel::Load({});
     gf->GenerateBG();
+    ShowWinds();
+}
+
+void EditorField::ShowWinds() {
+    if (!gf || !gf->field) return;
+    gf->RemoveWindMarkers();
+    const Match3::Field& model = *gf->field;
+    for (int itr = 0; itr < model.numCells(); ++itr) {
+        const int wind = static_cast<int>(model.GetCell(itr)->windType);
+        if (wind != static_cast<int>(Match3::Wind::WindDown)) gf->AddWind(model.ItrToIndex(itr), wind);
+    }
 }
 
 void EditorField::FillField() {

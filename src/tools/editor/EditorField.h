@@ -82,6 +82,8 @@ public:
     void OnSelectChapter(int value);
     /// The chapter and the selected level (1-based) in the level label.
     void ShowLevelNumber();
+    /// A marker on every cell whose wind is not down, as the model has it.
+    void ShowWinds();
 
     static constexpr int kMaxSide = 30;
     static constexpr int kFactoryChance = 20;  // percent, for a newly painted factory

@@ -42,7 +42,7 @@ void EditorField::PaintCell(int itr) {
     if (!cell) return;
     if (selectWindType >= 0) {
         cell->windType = static_cast<Match3::Wind>(selectWindType);
-        // TODO(board view): the wind marker of the cell (GameField::AddWind).
+        gf->AddWind(model.ItrToIndex(itr), selectWindType);
     } else if (selectEnterPointDestroy) {
         cell->isEnterPoint = false;
         gf->RemoveEnterPoint(itr);
