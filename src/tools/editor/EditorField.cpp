@@ -48,6 +48,7 @@ void EditorField::Describe(tartlet::Schema<EditorField>& schema) {
     schema.Operation("OnClearDown", &EditorField::OnClearDown);
     schema.Operation("FillField", &EditorField::FillField);
     schema.Operation("ResetSave", &EditorField::ResetSave);
+    schema.Operation("LoadFromServer", &EditorField::LoadFromServer);
     schema.Operation("OnClickNextLevel", &EditorField::OnClickNextLevel);
     schema.Operation("OnClickPrevLevel", &EditorField::OnClickPrevLevel);
     schema.Operation("OnClickPlusChapter", &EditorField::OnClickPlusChapter);
@@ -375,6 +376,14 @@ void EditorField::FillField() {
         gf->AddJewel(itr, type);
     }
     if (UISettingLevelPanel::inst) UISettingLevelPanel::inst->RefreshTickChance();
+}
+
+void EditorField::LoadFromServer() {
+    if (!LevelManager::inst) return;
+    tartlet::UIMsgPanel::ShowMsg("Loading...");
+    if (UISettingLevelPanel::inst) UISettingLevelPanel::inst->ApplyVersion();
+    // TODO(level transfer): the catalogue's download reloads this scene and reports the version.
+    LevelManager::inst->LoadFromServer();
 }
 
 void EditorField::ResetSave() {

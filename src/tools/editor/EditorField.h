@@ -74,6 +74,8 @@ public:
     void OnClearDown();
     /// Every piece removed, then every cell that can hold one gets a random colour of the level.
     void FillField();
+    /// The catalogue of the form's version from the maker's web server (LevelManager).
+    void LoadFromServer();
     /// The player's save cleared and written (to play the levels as a new player).
     void ResetSave();
     void OnClickNextLevel();

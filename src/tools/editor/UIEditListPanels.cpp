@@ -43,6 +43,8 @@ TARTLET_COMPONENT(UIEditListRow)
 
 namespace {
 
+constexpr std::string_view kMarkerName = "Select";
+
 std::optional<int> ReadWhole(const std::string& text) {
     int value = 0;
     auto [last, error] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -61,6 +63,8 @@ void UIEditListRow::Remove() {
 void UIEditCellListPanel::OnCreated() {
     if (tartlet::Object* row = rowTemplate()) row->SetActive(false);
     if (!gf) gf = engine().FindObjectOfType<GameField>(true);
+    // The marker lives on the board, as its child "Select", unless the scene names another.
+    if (!select && gf) select = gf->object().Find(kMarkerName);
 }
 
 void UIEditCellListPanel::OnDestroyed() {

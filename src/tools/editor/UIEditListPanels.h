@@ -7,8 +7,8 @@
 // rebuilds the list from the rows. A row that cannot be read is logged and left out alone.
 //
 // While a row input is focused, a press on the board writes the cell under the pointer into it
-// (EditorField passes the press here instead of painting) and the marker `select` shows that
-// cell. The screens panel also outlines each screen's 9 x 11 window on the overlay.
+// (EditorField passes the press here instead of painting) and the marker `select` (by default the
+// board's child "Select") shows that cell. The screens panel also outlines each screen's 9 x 11 window on the overlay.
 
 #include "engine/core/Component.h"
 #include "engine/overlay/Overlay.h"
