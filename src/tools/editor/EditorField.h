@@ -124,4 +124,7 @@ private:
     void PrepareC(int itr);
     void AddBlock(int itr, CellFlag layer, bool clearEach);
     void RemoveAppleBlock(int itr);
+    /// The tile's first sprite at kGiftAlpha, so that the piece under it shows.
+    void Tint(tartlet::Object* tile);
+    static constexpr std::uint8_t kGiftAlpha = 89;  // 0.35 of 255
 };
