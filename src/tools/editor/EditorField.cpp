@@ -101,6 +101,9 @@ void EditorField::OnStarted() {
 
 void EditorField::OnDestroyed() {
     if (inst.get() == this) inst = {};
+    // The working lists belong to the open level; the next editor starts from its own.
+    UIEditStepsPanel::steps.clear();
+    UIEditDisplaysPanel::displays.clear();
 }
 
 // ---- palette
