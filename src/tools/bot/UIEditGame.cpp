@@ -16,8 +16,9 @@ namespace {
 
 constexpr const char* kLevelScene = "Game";
 constexpr const char* kEditorScene = "EditorScene";
-constexpr float kToolbarWidth = 220;
+constexpr float kToolbarWidth = 260;
 constexpr float kMargin = 10;
+constexpr float kBelowRunStatus = 150;  // overlay points: under the run's status and speed groups
 
 int SelectedLevel() {
     return LevelManager::inst ? LevelManager::inst->selectLevel() : 0;
@@ -90,8 +91,8 @@ void UIEditGame::EditRestartLevel() {
 }
 
 void UIEditGame::DrawOverlay(tartlet::Overlay& overlay) {
-    // Beside the run's status, on the right.
-    overlay.BeginArea(overlay.size().x - kToolbarWidth - kMargin, kMargin, kToolbarWidth);
+    // On the right, under the run's status, which a narrow screen has across its whole width.
+    overlay.BeginArea(overlay.size().x - kToolbarWidth - kMargin, kBelowRunStatus, kToolbarWidth);
     overlay.BeginGroup();
     overlay.Label(fmt::format("Level {}", numLevelText));
     const float slid = overlay.Slider(timeSlider, 0, 1);
