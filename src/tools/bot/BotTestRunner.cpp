@@ -102,7 +102,7 @@ bool BotTestRunner::IsRunning() const {
 
 bool BotTestRunner::ShouldReport() const {
     // nearbyint rounds halves to the even number in the default rounding mode.
-    return std::nearbyint(Results->Speed) == std::nearbyint(Results->FastSpeed);
+    return Results && std::nearbyint(Results->Speed) == std::nearbyint(Results->FastSpeed);
 }
 
 void BotTestRunner::LaunchFromGame() {
