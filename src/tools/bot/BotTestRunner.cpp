@@ -19,12 +19,18 @@ namespace {
 
 constexpr double kMarqueeSeconds = 0.1;  // real time between two marquee frames
 constexpr float kBotStartSeconds = 1;    // game time before the bot starts in a reloaded scene
-constexpr float kMaxSpeed = 100;
 constexpr const char* kDeveloperSetting = "developer";
 constexpr float kLaunchButtonWidth = 120;
 constexpr float kMargin = 10;
 
 }  // namespace
+
+std::optional<float> BotTestRunner::ReadSpeed(std::string_view text) {
+    float value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return std::clamp(value, 0.0f, kMaxSpeed);
+}
 
 void BotTestRunner::Describe(tartlet::Schema<BotTestRunner>& schema) {
     schema.Field("Results", &BotTestRunner::Results).Required();
@@ -199,11 +205,13 @@ void BotTestRunner::DrawSpeed(tartlet::Overlay& overlay) {
     overlay.Text(row.x, row.y, "Speed:");
     const float sliderWidth = std::max(0.0f, row.w - labelWidth - kSpeedFieldWidth);
     store.Speed = overlay.Slider(row.x + labelWidth, row.y, sliderWidth, row.h, store.Speed, 0, kMaxSpeed);
-    std::string text = fmt::format("{:.1f}", store.Speed);
-    if (overlay.TextField(row.x + row.w - kSpeedFieldWidth, row.y, kSpeedFieldWidth, row.h, text)) {
-        float typed = 0;
-        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), typed);
-        if (error == std::errc() && end == text.data() + text.size()) store.Speed = std::clamp(typed, 0.0f, kMaxSpeed);
+    // The field keeps what is typed until the speed changes some other way.
+    if (store.Speed != _shownSpeed) {
+        _speedText = fmt::format("{:.1f}", store.Speed);
+        _shownSpeed = store.Speed;
+    }
+    if (overlay.TextField(row.x + row.w - kSpeedFieldWidth, row.y, kSpeedFieldWidth, row.h, _speedText)) {
+        if (const std::optional<float> typed = ReadSpeed(_speedText)) store.Speed = _shownSpeed = *typed;
     }
     switch (overlay.Buttons({"Slow", "Normal", "Fast"})) {
     case 0: store.Speed = store.SlowSpeed; break;

@@ -15,7 +15,9 @@
 #include "tools/bot/BotResults.h"
 #include "tools/bot/BotRunner.h"
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace Match3 {
 
@@ -24,6 +26,7 @@ public:
     static constexpr int kToolbarTries = 999;
     static constexpr float kWidestOverlay = 350;  // overlay points
     static constexpr float kSpeedFieldWidth = 40;
+    static constexpr float kMaxSpeed = 100;
 
     static void Describe(tartlet::Schema<BotTestRunner>& schema);
     /// The runner of the open level scene (the latest one made).
@@ -40,6 +43,8 @@ public:
 
     /// The store holding the run (a data asset, changed in memory only).
     BotResults& results();
+    /// A speed typed into the overlay's field, clamped to 0 to kMaxSpeed; none for no number.
+    static std::optional<float> ReadSpeed(std::string_view text);
     /// The marquee's current frame.
     static const char* MarqueeFrame(int frame);
     static constexpr int kMarqueeFrames = 8;
@@ -67,6 +72,7 @@ private:
     void DrawCurrentLevel(tartlet::Overlay& overlay);
 
     std::string _speedText;
+    float _shownSpeed = -1;  // the speed _speedText was written from
 };
 
 }  // namespace Match3

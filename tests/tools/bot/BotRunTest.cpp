@@ -135,6 +135,15 @@ TEST_F(BotRunnerTest, ReportsOnlyAtTheFastSpeedAndScalesTheSlider) {
     EXPECT_EQ(engine_->time().timeScale, 0.5f);
 }
 
+TEST(BotTestRunner, ATypedSpeedIsANumberClampedToTheFastest) {
+    EXPECT_EQ(Match3::BotTestRunner::ReadSpeed("250"), 100.0f);
+    EXPECT_EQ(Match3::BotTestRunner::ReadSpeed("2.5"), 2.5f);
+    EXPECT_EQ(Match3::BotTestRunner::ReadSpeed("-3"), 0.0f);
+    EXPECT_EQ(Match3::BotTestRunner::ReadSpeed("fast"), std::nullopt) << "the speed stays as it was";
+    EXPECT_EQ(Match3::BotTestRunner::ReadSpeed("12x"), std::nullopt);
+    EXPECT_EQ(Match3::BotTestRunner::ReadSpeed(""), std::nullopt);
+}
+
 TEST(BotTestRunner, TheMarqueeSkipsItsSeventhPlace) {
     EXPECT_STREQ(Match3::BotTestRunner::MarqueeFrame(5), ".....X...");
     EXPECT_STREQ(Match3::BotTestRunner::MarqueeFrame(6), ".......X.");
