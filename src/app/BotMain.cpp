@@ -208,8 +208,10 @@ bool PlayLevels(const Options& options, const std::string& catalogueText, const 
         const double cpu = static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
         std::fprintf(stderr, "tartlet-bot: job %d: %.0f s of game time in %.2f s of processor time (%.0f a second)\n",
                      ::getpid(), job.gameSeconds(), cpu, cpu > 0 ? job.gameSeconds() / cpu : 0.0);
+        // The scene's runner holds the job's store and the engine the job's listener: the app
+        // goes (quitting stops the run) while the job is still there.
+        app.reset();
     }
-    app.reset();
     std::error_code ignored;
     std::filesystem::remove_all(folder, ignored);
     return clean;
