@@ -9,7 +9,8 @@
 // Levels are numbered from 1 within the first chapter. The standard output gets one header line,
 // then one line a level in level order; progress goes to the standard error when it is a terminal.
 // A game that hangs or raises an engine fault counts as an Error; its level and game seed are printed
-// on the standard error. TODO(replay): an option that plays one game by its game seed.
+// on the standard error with the command that plays it again: the same level, run seed and tries up
+// to it (a level's games follow one another in one app, so a game is replayed in its place).
 // Exit status: 0, 1 after any Error, 2 for a catalogue that cannot be read.
 //
 // Jobs are child processes, each playing every J-th level; each game's seed depends only on the
@@ -117,8 +118,12 @@ public:
             errorsSeen_ = Errors();
             if (why) {
                 clean = false;
-                std::fprintf(stderr, "\ntartlet-bot: Error on level %d, seed %llu (%s)\n", level,
-                             static_cast<unsigned long long>(seed), why);
+                std::fprintf(stderr,
+                             "\ntartlet-bot: Error on level %d, try %d, seed %llu (%s); replay: tartlet-bot%s%s "
+                             "--levels %d --seed %llu --tries %d\n",
+                             level, played + 1, static_cast<unsigned long long>(seed), why,
+                             options_.catalogue.empty() ? "" : " --catalogue ", options_.catalogue.c_str(), level,
+                             static_cast<unsigned long long>(options_.seed), played + 1);
             }
             if (::isatty(2)) std::fprintf(stderr, "\rlevel %d try %d/%d   ", level, played + 1, options_.tries);
         }
