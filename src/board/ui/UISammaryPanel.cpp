@@ -84,9 +84,7 @@ void UISammaryPanel::ShowPanel() {
         const int stars = data ? data->GetStarsByScore(score_) : 0;
         GameResults::Set(stars);
         const int progress = GameSave::inst ? GameSave::inst->currentLevel() : 0;
-        if (progress > kTournamentProgress && ServerConnected()) {
-            // TODO(online): GameServer::SetTournamentStars(stars) once the tournament calls exist.
-        }
+        if (progress > kTournamentProgress && ServerConnected()) tartlet::GameServer::inst->SetTournamentStars(stars);
     }
     if (tartlet::UIBackPanel* dimmer = tartlet::UIBackPanel::current()) dimmer->Hide();
     if (GameUI::current && GameUI::current->MainPanel) GameUI::current->MainPanel->Hide();

@@ -2,6 +2,7 @@
 #include "match3/logic/Match3Logic.h"
 
 #include "board/GameField.h"
+#include "core/sound/GameSounds.h"
 #include "engine/Log.h"
 #include "engine/core/Engine.h"
 #include "match3/actions/FallJewelsAction.h"
@@ -100,7 +101,7 @@ void Match3Logic::OnCompleteAction(JewelAction& action) {
         return;
     }
     if (auto* fall = dynamic_cast<FallJewelsAction*>(&action)) {
-        // TODO(sounds): the landing sound (GameSounds::DropJewel).
+        GameSounds::DropJewel();
         field->SetLock(fall->itr, false);
         if (!jdLogic->CheckDown(field->ItrToIndex(fall->itr))) checkMatchList.Add(fall->itr);
         return;

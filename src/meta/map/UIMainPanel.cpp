@@ -5,6 +5,8 @@
 #include "engine/core/Engine.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "meta/quests/QuestManager.h"
+#include "meta/shop/ShopDataBase.h"
 #include "platform/Preferences.h"
 
 namespace tartlet {
@@ -40,6 +42,8 @@ void UIMainPanel::OnStarted() {
     }
     AchievmentNotificationCalc();
     Invoke("TaskNotificationCalc", kTaskBadgeDelay);
+    // The shop's badge: items that a level reached since the last visit unlocked.
+    Invoke("ShopNotificationCalc", kTaskBadgeDelay);
 }
 
 void UIMainPanel::AchievmentNotificationCalc() {
@@ -51,16 +55,29 @@ void UIMainPanel::TaskNotificationCalc() {
 }
 
 void UIMainPanel::ShopNotificationCalc() {
-    // TODO: count the map shop's new items (ShopDataBase) once the map shop exists.
-    if (notificationShop) notificationShop->SetActive(false);
+    const Preferences* prefs = engine().Service<Preferences>();
+    int fresh = 0;
+    if (ShopDataBase::inst) {
+        for (const ShopItemData& item : ShopDataBase::inst->items()) fresh += item.isNew(prefs) ? 1 : 0;
+    }
+    if (notificationShop) notificationShop->SetActive(fresh > 0);
+    if (fresh > 0 && notificationShopText) notificationShopText->text(std::to_string(fresh));
 }
 
 void UIMainPanel::ResetShopNotification() {
-    // TODO: mark the map shop's new items seen once the map shop exists.
+    if (!ShopDataBase::inst) return;
+    Preferences* prefs = engine().Service<Preferences>();
+    for (const ShopItemData& item : ShopDataBase::inst->items()) {
+        if (item.isNew(prefs)) item.Old(prefs);
+    }
 }
 
 void UIMainPanel::ResetTaskNotification() {
-    // TODO: mark the completed quests seen once the quest manager exists.
+    if (!QuestManager::inst) return;
+    Preferences* prefs = engine().Service<Preferences>();
+    for (const QuestData& quest : QuestManager::inst->complited) {
+        if (quest.isNew(prefs)) quest.Old(prefs);
+    }
 }
 
 void UIMainPanel::OnClickRepeat() {
