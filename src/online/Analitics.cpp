@@ -10,6 +10,7 @@
 #include "online/GameServer.h"
 #include "online/SocialManager.h"
 #include "online/analytics/BackOffice.h"
+#include "platform/Settings.h"
 #include "platform/analytics/AttributionTracker.h"
 #include "platform/analytics/EngineAnalytics.h"
 #include "platform/analytics/MobileAnalytics.h"
@@ -68,6 +69,17 @@ bool KeptByMobile(const AnaliticsValue& value) {
            std::holds_alternative<std::string>(value);
 }
 
+constexpr const char* kDeveloperKeySetting = "analytics.attribution.devKey";
+constexpr const char* kAppIdSetting = "analytics.attribution.appId";
+constexpr const char* kReceiverSetting = "analytics.attribution.receiver";
+
+/// One "key : value;" line an entry, for the back-office log lines.
+std::string ParamLines(const AnaliticsData& data) {
+    std::string lines;
+    for (const auto& [key, value] : data) lines += Format("{0} : {1}; {2}", key, DefaultText(value), "\n");
+    return lines;
+}
+
 /// The current level as the events count it: the 0-based progress.
 int CurrentLevel() {
     return Exp::PlayerData::GetInt("currentLevel");
@@ -81,6 +93,21 @@ TARTLET_COMPONENT(Analitics)
 void Analitics::OnCreated() {
     if (inst) return;
     inst = this;
+    Init();
+    AppStart();
+}
+
+void Analitics::Init() {
+    auto* tracker = Sink<AttributionTracker>();
+    const auto* settings = inst ? inst->engine().Service<Settings>() : nullptr;
+    if (!tracker || !settings) return;
+    const std::string developerKey = settings->GetString(kDeveloperKeySetting);
+    tracker->SetDeveloperKey(developerKey);
+    tracker->SetAppId(settings->GetString(kAppIdSetting));
+    tracker->Init(developerKey, settings->GetString(kReceiverSetting, inst->object().name()));
+}
+
+void Analitics::AppStart() {
     if (auto* tracker = Sink<AttributionTracker>()) {
         tracker->TrackAppLaunch();
         Log::Info("ANALYTICS APPSFLYER APP LAUNCH");
@@ -147,20 +174,41 @@ void Analitics::NamedEvent(const std::string& eventName, const AnaliticsData& pa
             },
             value);
     }
-    BackOfficeSDK::BackOffice::SendEvent(eventName, &set);
-    // The services that take a map get it as the set reads back: doubles, then whole numbers
-    // (64-bit), then texts.
+    BackOfficeEvent(eventName, set, toServer);
+}
+
+void Analitics::BackOfficeEvent(const std::string& eventName, const BackOfficeSDK::CustomParams& set, bool toServer) {
+    BackOfficeAndAnalyticsSendEvent(eventName, set);
+    if (toServer && ServerConnected()) GameServer::inst->SendAnalyticsEvent(eventName, CustomParamsToDictionary(set));
+}
+
+AnaliticsData Analitics::CustomParamsToDictionary(const BackOfficeSDK::CustomParams& set) {
     AnaliticsData dictionary;
     for (const auto& [key, value] : set.MapDouble()) dictionary.emplace_back(key, value);
     for (const auto& [key, value] : set.MapLong()) dictionary.emplace_back(key, static_cast<long long>(value));
     for (const auto& [key, value] : set.MapString()) dictionary.emplace_back(key, value.value_or(std::string()));
+    return dictionary;
+}
+
+void Analitics::BackOfficeAndAnalyticsSendEvent(const std::string& eventName, const BackOfficeSDK::CustomParams& set) {
+    BackOfficeSDK::BackOffice::SendEvent(eventName, &set);
+    const AnaliticsData dictionary = CustomParamsToDictionary(set);
     if (auto* mobile = Sink<MobileAnalytics>()) {
         AnalyticsParams converted;
         for (const auto& [key, value] : dictionary) converted.emplace_back(key, ToPlatform(value));
         mobile->CustomEvent(eventName, converted);
     }
-    Log::Info("ANALYTICS BACKOFICE AND ANALYTICS EVENT '{}' ({} values)", eventName, dictionary.size());
-    if (toServer && ServerConnected()) GameServer::inst->SendAnalyticsEvent(eventName, dictionary);
+    LogBackoficeEvent(eventName, dictionary);
+}
+
+void Analitics::LogBackoficeEvent(const std::string& eventName, const AnaliticsData& data) {
+    Log::Info("ANALYTICS BACKOFICE AND MOBILE ANALYTICS EVENT '{0}' PARAMS: ", eventName);
+    Log::Info("{}", ParamLines(data));
+}
+
+void Analitics::LogBackoficeEventOnly(const std::string& eventName, const AnaliticsData& data) {
+    Log::Info("{}", Format("ANALYTICS BACKOFICE EVENT '{0}' PARAMS: ", eventName));
+    Log::Info("{}", ParamLines(data));
 }
 
 void Analitics::Milestone(const std::string& eventName, bool tracked, const std::optional<AppEvent>& appEvent) {
@@ -225,11 +273,6 @@ void Analitics::Reward(const std::string& sourceId, const std::string& rewardId,
                           {"level_id", level == -1 ? CurrentLevel() + 1 : level}});
 }
 
-void Analitics::LevelAttempts(bool completed) {
-    // TODO: "level_setup", the full attempt parameters and the back-office record.
-    NamedEvent("level_attempts", {{"completed", completed}, {"level_id", CurrentLevel() + 1}});
-}
-
 void Analitics::LevelUp(int level, int money) {
     if (auto* mobile = Sink<MobileAnalytics>()) mobile->LevelUp(level, {{"Money", static_cast<std::int32_t>(money)}});
     Log::Info("ANALYTICS LevelUp {}", level);
@@ -246,6 +289,19 @@ void Analitics::Tutorial(int step) {
     if (auto* mobile = Sink<MobileAnalytics>()) mobile->TutorialStep(step);
     NamedEvent("tutor_seq", {{"step_id", step}}, false);  // not relayed to the server
     Log::Info("ANALYTICS tutor_seq {}", step);
+}
+
+void Analitics::didReceiveConversionData(const std::string& text) {
+    Log::Info("ANALYTICS conversion data: {}", text);
+}
+void Analitics::didReceiveConversionDataWithError(const std::string& text) {
+    Log::Info("ANALYTICS conversion data error: {}", text);
+}
+void Analitics::onAppOpenAttribution(const std::string& text) {
+    Log::Info("ANALYTICS app open attribution: {}", text);
+}
+void Analitics::onAppOpenAttributionFailure(const std::string& text) {
+    Log::Info("ANALYTICS app open attribution failure: {}", text);
 }
 
 void Analitics::LevelAchieved1() {

@@ -1,9 +1,11 @@
 #include "online/SocialManager.h"
 
+#include "core/panels/UIBasePanel.h"
 #include "core/stats/GameStatistic.h"
 #include "engine/Log.h"
 #include "engine/core/Engine.h"
 #include "engine/data/Readers.h"
+#include "meta/map/UIMap.h"
 #include "online/GameServer.h"
 #include "online/ParseMenager.h"
 #include "online/ui/RatingPage.h"
@@ -15,6 +17,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <memory>
 
 namespace tartlet {
 
@@ -29,7 +32,7 @@ constexpr const char* kFriendsPath =
 
 using Json = nlohmann::json;
 
-std::string Text(const Json& object, const char* key) {
+std::string JsonText(const Json& object, const char* key) {
     const auto found = object.find(key);
     return found != object.end() && found->is_string() ? found->get<std::string>() : std::string();
 }
@@ -40,7 +43,20 @@ std::string PictureUrl(const Json& entry) {
         if (!node->is_object() || !node->contains(key)) return {};
         node = &(*node)[key];
     }
-    return node->is_object() ? Text(*node, "url") : std::string();
+    return node->is_object() ? JsonText(*node, "url") : std::string();
+}
+
+/// The sprite of a downloaded picture. The pictures of this game's network are its shipped avatars,
+/// which the atlas already holds under the same name ("standin-social://avatars/ada.png" ->
+/// "avatars/ada"), centred like every sprite.
+/// TODO: decode a picture from any other address into a texture of its own.
+std::optional<SpriteRef> PhotoSprite(const std::string& url) {
+    constexpr std::string_view kScheme = "standin-social://";
+    constexpr std::string_view kPng = ".png";
+    if (!url.starts_with(kScheme) || !url.ends_with(kPng)) return std::nullopt;
+    const std::string name = url.substr(kScheme.size(), url.size() - kScheme.size() - kPng.size());
+    SpriteRef sprite = SpriteRef::Named(name);
+    return sprite ? std::optional<SpriteRef>(std::move(sprite)) : std::nullopt;
 }
 
 void SetLoginPreference(Engine& engine, int value) {
@@ -108,6 +124,7 @@ void SocialManager::OnInitComplete() {
     network->ActivateApp();
     Log::Info("ANALYTICS FACEBOOK EVENT APPOPEN");
     const auto token = network->IsLoggedIn() ? network->AccessToken() : std::nullopt;
+    if (token) oauthToken = token->text;
     if (!token || !GameServer::inst) {
         isLoggin = false;
         isInit = true;
@@ -141,10 +158,7 @@ void SocialManager::Login() {
     if (!network->IsInitialized()) {
         Log::Info("No Init!");
         network->Init([self] {
-            if (!self) return;
-            if (SocialNetwork* ready = self->Network()) ready->ActivateApp();
-            Log::Info("ANALYTICS FACEBOOK EVENT APPOPEN");
-            self->Login();
+            if (self) self->OnSocialInitComplite();
         });
         return;
     }
@@ -154,9 +168,16 @@ void SocialManager::Login() {
     });
 }
 
+void SocialManager::OnSocialInitComplite() {
+    if (SocialNetwork* network = Network()) network->ActivateApp();
+    Log::Info("ANALYTICS FACEBOOK EVENT APPOPEN");
+    Login();
+}
+
 void SocialManager::HandleResult(const SocialResult& result) {
-    // The raw result of a login may carry the token on a real network: only its size is logged.
-    Log::Info("Social HandleResult: {}", result.ok() ? "ok" : (result.cancelled ? "cancelled" : "error"));
+    // The raw result of a login may carry the token on a real network: only its outcome and size
+    // are logged.
+    Log::Info("Facebook HandleResult: {}", result.ok() ? "ok" : (result.cancelled ? "cancelled" : "error"));
     if (!result.error.empty()) Log::Info("Social login error: {}", result.error);
     if (!result.raw.empty()) Log::Info("Social login result of {} bytes", result.raw.size());
     Log::Info("Facebook HandleResult Complite");
@@ -173,7 +194,7 @@ void SocialManager::GetUserId() {
         SetLoginPreference(self->engine(), 1);
         self->isInit = true;
         const Json me = reply.ok() ? Json::parse(reply.raw, nullptr, false) : Json();
-        const std::string id = me.is_object() ? Text(me, "id") : std::string();
+        const std::string id = me.is_object() ? JsonText(me, "id") : std::string();
         if (id.empty()) {
             self->isLoggin = false;
             return;
@@ -211,26 +232,33 @@ void SocialManager::GetFriends() {
     if (!network || Friends) return;
     Ref<SocialManager> self(this);
     network->Graph(kFriendsPath, [self](const SocialGraphReply& reply) {
-        Log::Info("GetFriendsCallback");
-        if (!self) return;
-        if (!reply.ok()) {
-            Log::Error("Social friends: {}", reply.error);
-            return;
-        }
-        const Json answer = Json::parse(reply.raw, nullptr, false);
-        if (!answer.is_object() || !answer.contains("data") || !answer["data"].is_array()) return;
-        std::vector<FriendEntry> list;
-        for (const auto& entry : answer["data"]) {
-            if (!entry.is_object()) continue;
-            list.push_back({Text(entry, "id"), Text(entry, "first_name"), Text(entry, "last_name"), PictureUrl(entry)});
-        }
-        if (self->Friends) return;  // a second login's answer: the list of this run stays
-        self->Friends = std::move(list);
-        if (GameStatistic::inst())
-            GameStatistic::SendVar(StatID::InviteFriend, static_cast<float>(self->Friends->size()));
-        // One load at a time: a repeated login must not walk lists that are being replaced.
-        if (!self->loading_) self->StartRoutine(self->LoadData());
+        if (self) self->OnGetFriendsCallback(reply);
     });
+}
+
+void SocialManager::OnGetFriendsCallback(const SocialGraphReply& reply) {
+    Log::Info("GetFriendsCallback");
+    if (!reply.ok()) {
+        Log::Error("Social friends: {}", reply.error);
+        return;
+    }
+    const Json answer = Json::parse(reply.raw, nullptr, false);
+    if (!answer.is_object() || !answer.contains("data") || !answer["data"].is_array()) return;
+    std::vector<FriendEntry> list;
+    for (const auto& entry : answer["data"]) {
+        if (!entry.is_object()) continue;
+        list.push_back(
+            {JsonText(entry, "id"), JsonText(entry, "first_name"), JsonText(entry, "last_name"), PictureUrl(entry)});
+    }
+    CasheFriends(std::move(list));
+}
+
+void SocialManager::CasheFriends(std::vector<FriendEntry> list) {
+    if (Friends) return;  // a second login's answer: the list of this run stays
+    Friends = std::move(list);
+    if (GameStatistic::inst()) GameStatistic::SendVar(StatID::InviteFriend, static_cast<float>(Friends->size()));
+    // One load at a time: a repeated login must not walk lists that are being replaced.
+    if (!loading_) StartRoutine(LoadData());
 }
 
 Routine SocialManager::LoadData() {
@@ -244,7 +272,7 @@ Routine SocialManager::LoadData() {
         info.photoURL = entry.pictureUrl;
         info.id = entry.id;
         listIDS.push_back(entry.id);
-        // TODO: the friend's picture (SocialNetwork::GetPicture into a sprite), with the friend screens.
+        StartRoutine(LoadPhoto(entry.id));
         co_await Seconds(kFriendStepSeconds);
         dicFriend[entry.id] = info;
         co_await Seconds(kFriendStepSeconds);
@@ -259,8 +287,8 @@ Routine SocialManager::LoadData() {
         std::vector<std::string> owners;
         for (const auto& entry : found) {
             if (!entry.is_object()) continue;
-            const std::string id = Text(entry, "id");
-            const std::string socialId = Text(entry, "facebook_id");
+            const std::string id = JsonText(entry, "id");
+            const std::string socialId = JsonText(entry, "facebook_id");
             if (id.empty() || socialId.empty()) continue;
             self->listServerIDS[id] = socialId;
             owners.push_back(id);
@@ -281,6 +309,27 @@ Routine SocialManager::LoadData() {
                 }
             });
     });
+}
+
+Routine SocialManager::LoadPhoto(std::string friendId) {
+    SocialNetwork* network = Network();
+    std::string url;
+    for (const FriendEntry& entry : Friends.value_or(std::vector<FriendEntry>{})) {
+        if (entry.id == friendId) url = entry.pictureUrl;
+    }
+    if (const auto known = dicFriend.find(friendId); url.empty() && known != dicFriend.end()) {
+        url = known->second.photoURL;
+    }
+    if (!network || url.empty()) co_return;
+    auto answer = std::make_shared<std::optional<WebResponse>>();
+    network->GetPicture(url, [answer](const WebResponse& response) { *answer = response; });
+    co_await Until([answer] { return answer->has_value(); });
+    if (!(*answer)->ok()) co_return;  // the friend keeps no picture
+    const std::optional<SpriteRef> photo = PhotoSprite(url);
+    if (!photo) co_return;
+    // The record is added a moment after its download starts (LoadData's pace).
+    co_await Until([this, friendId] { return dicFriend.contains(friendId) || !loading_; });
+    if (const auto record = dicFriend.find(friendId); record != dicFriend.end()) record->second.photo = photo;
 }
 
 std::optional<SocialManager::FriendEntry> SocialManager::GetFriend(const std::string& id) const {
@@ -304,9 +353,17 @@ void SocialManager::SendGift(const std::string& friendIds) {
         start = comma + 1;
     }
     Log::Info("SendGift {}", request.to.empty() ? std::string() : request.to.front());
-    network->AppRequest(std::move(request), [](const SocialResult& result) {
-        Log::Info("SendGift result: {}", result.ok() ? "sent" : (result.cancelled ? "cancelled" : result.error));
-    });
+    network->AppRequest(std::move(request), [](const SocialResult& result) { HandleResultGift(result); });
+}
+
+void SocialManager::HandleResultGift(const SocialResult& result) {
+    // Only logged: the gift has no effect of its own on either side.
+    if (!result.error.empty())
+        Log::Info("SendGift error: {}", result.error);
+    else if (result.cancelled)
+        Log::Info("SendGift cancelled: {}", result.raw);
+    else if (!result.raw.empty())
+        Log::Info("SendGift result: {}", result.raw);
 }
 
 void SocialManager::IviteFriend() {
@@ -338,8 +395,62 @@ void SocialManager::LogOUT() {
     HideRatingPage();
     if (SocialNetwork* network = Network()) network->LogOut();
     isLoggin = false;
-    // TODO: hide the map's settings panel, with the map screens.
+    if (UIMap::current && UIMap::current->settingsPanel) UIMap::current->settingsPanel->Hide();
     SetLoginPreference(engine(), 0);
+}
+
+}  // namespace tartlet
+
+namespace tartlet {
+
+void SocialManager::SAPIInit(const std::string& startText) {
+    std::vector<std::string> parts;
+    for (std::size_t start = 0;;) {
+        const std::size_t cut = startText.find('_', start);
+        parts.push_back(startText.substr(start, cut == std::string::npos ? std::string::npos : cut - start));
+        if (cut == std::string::npos) break;
+        start = cut + 1;
+    }
+    for (const auto& part : parts) Log::Info("split {}", part);
+    const std::string& first = parts.front();
+    const std::size_t comma = first.find(',');
+    userId = first.substr(0, comma);
+    if (comma == std::string::npos) {
+        serverUrl.clear();
+    } else {
+        const std::size_t next = first.find(',', comma + 1);
+        serverUrl = first.substr(comma + 1, next == std::string::npos ? std::string::npos : next - comma - 1);
+    }
+    isLoggin = true;
+    isInit = true;
+}
+
+void SocialManager::GetFriendsVK(const std::string& json) {
+    Log::Info("Friend data{}", json);
+    const Json data = Json::parse(json, nullptr, false);
+    const Json response = data.is_object() && data.contains("response") ? data["response"] : Json();
+    Log::Info("Friend json {}", response.dump());
+    Log::Info("Friend isArray {}", response.is_array());
+    Log::Info("Friend count {}", response.is_array() || response.is_object() ? response.size() : 0);
+    FriendsVK = response.dump();
+    if (response.is_array()) {
+        for (const auto& entry : response) {
+            if (!entry.is_object()) continue;
+            FriendInfo info;
+            info.name = JsonText(entry, "first_name") + " " + JsonText(entry, "last_name");
+            const auto id = entry.find("id");
+            info.id = "vk" + (id != entry.end() && id->is_number_integer() ? std::to_string(id->get<long long>())
+                                                                           : std::string());
+            info.photoURL = JsonText(entry, "photo_200");
+            dicFriend[info.id] = info;
+            StartRoutine(LoadPhoto(info.id));
+        }
+    }
+    if (GameStatistic::inst()) GameStatistic::SendVar(StatID::InviteFriend, static_cast<float>(dicFriend.size()));
+}
+
+void SocialManager::ShowPanel() {
+    if (!VkLives.empty() && UIMap::current && UIMap::current->lifesPanel) UIMap::current->lifesPanel->Show();
 }
 
 }  // namespace tartlet

@@ -11,6 +11,7 @@
 // (SocialManagerReminders.cpp). Tokens never reach the log.
 
 #include "engine/core/Component.h"
+#include "engine/render/Sprites.h"
 
 #include <map>
 #include <optional>
@@ -21,6 +22,7 @@ namespace tartlet {
 
 class SocialNetwork;
 struct SocialResult;
+struct SocialGraphReply;
 
 class SocialManager : public Component {
 public:
@@ -32,6 +34,8 @@ public:
         std::string id;
         int level = 0;
         int beautyLevel = 0;
+        /// The downloaded picture; none until LoadPhoto finished, and after a failed download.
+        std::optional<SpriteRef> photo;
         std::string serverId;
     };
     /// One friend as the network lists it (the fields the game reads).
@@ -56,6 +60,15 @@ public:
     /// The listed friend of that id, or nothing.
     std::optional<FriendEntry> GetFriend(const std::string& id) const;
 
+    // Entries a web build's hosting page calls by name (through the network's CallEntry).
+    /// The start text: "<user id>,<server address>_<rest>".
+    void SAPIInit(const std::string& startText);
+    /// The VK friend list as JSON: {"response": [{"id": 7, "first_name", "last_name", "photo_200"}]}.
+    void GetFriendsVK(const std::string& json);
+    void SucsessSendGift(const std::string&) {}
+    /// Shows the map's lives panel when VK lives are waiting.
+    void ShowPanel();
+
     // Reminders.
     void SetupNotificationsAndroid();
     void SetupNotifications() { SetupNotificationsAndroid(); }
@@ -71,6 +84,18 @@ public:
     std::vector<std::string> listIDS;
     std::map<std::string, std::string> listServerIDS;
     std::optional<FriendInfo> selectFriend;
+    /// The last login's access token; a secret, never logged.
+    std::optional<std::string> oauthToken;
+    /// The VK friend array as the hosting page handed it over, as JSON text.
+    std::optional<std::string> FriendsVK;
+    std::string serverUrl;  // kept from the VK start text, not read
+    /// Social life gifts: request id and sender id. Nothing in this game fills them yet.
+    struct LifeGift {
+        std::string id;
+        std::string fromId;
+    };
+    std::optional<std::vector<LifeGift>> Lives;
+    std::map<std::string, std::string> VkLives;  // gift key -> sender's VK id
 
 protected:
     void OnCreated() override;
@@ -83,10 +108,16 @@ private:
     SocialNetwork* Network() const;
     void OnInitComplete();
     void HandleResult(const SocialResult& result);
+    static void HandleResultGift(const SocialResult& result);
     void GetUserId();
     void GetMe();
     void GetFriends();
+    void OnGetFriendsCallback(const SocialGraphReply& reply);
+    void CasheFriends(std::vector<FriendEntry> list);
+    void OnSocialInitComplite();
     Routine LoadData();
+    /// Downloads the friend's picture into `photo` of that friend's record (by id).
+    Routine LoadPhoto(std::string friendId);
     void CancelReminders();
     void ActivateAgain();
 

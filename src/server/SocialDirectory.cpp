@@ -9,21 +9,31 @@
 
 #include <algorithm>
 #include <fstream>
+#include <utility>
 
 namespace tartlet::server {
 namespace {
 
+// The same test accounts and friendships as the game's social stand-in (its accounts file), so a
+// player who logs in as any of them is known here without a social.json. A test keeps the two equal.
 std::vector<SocialAccount> BuiltInAccounts() {
     std::vector<SocialAccount> accounts = {
         {"100001", "Ada", "Baker", "social/picture/100001", {}},
         {"100002", "Ben", "Crumb", "social/picture/100002", {}},
         {"100003", "Cleo", "Dough", "social/picture/100003", {}},
         {"100004", "Dan", "Eclair", "social/picture/100004", {}},
+        {"100005", "Анастасия", "Кондратьева-Белозерская", "social/picture/100005", {}},
+        {"100006", "Bartholomew-Maximilian", "Featherstonehaugh-Wolkenstein", "social/picture/100006", {}},
+        {"100007", "Олег", "Пирожков", "social/picture/100007", {}},
     };
-    // Everybody is everybody's friend.
-    for (auto& account : accounts) {
-        for (const auto& other : accounts) {
-            if (other.id != account.id) account.friends.push_back(other.id);
+    constexpr std::pair<const char*, const char*> kFriendships[] = {
+        {"100001", "100002"}, {"100001", "100003"}, {"100001", "100005"}, {"100001", "100006"},
+        {"100002", "100003"}, {"100002", "100004"}, {"100005", "100007"}, {"100006", "100007"},
+    };
+    for (const auto& [a, b] : kFriendships) {
+        for (auto& account : accounts) {
+            if (account.id == a) account.friends.emplace_back(b);
+            if (account.id == b) account.friends.emplace_back(a);
         }
     }
     return accounts;

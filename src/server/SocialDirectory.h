@@ -1,6 +1,7 @@
 #pragma once
 // The social stand-in's accounts as the server knows them: ids, names, pictures and friendships,
-// read from <data dir>/social.json or, without that file, a few built-in test accounts. The server
+// read from <data dir>/social.json or, without that file, the built-in test accounts (the seven of the
+// game's stand-in, 100001 to 100007, with its friendships). The server
 // turns a stand-in token into its social id here (only while the social_standin setting is on) and
 // answers the stand-in's graph requests over HTTP (WebEndpoints). A token is the stand-in's signed
 // form (protocol/SocialToken.h), checked with the secret that the game's stand-in shares

@@ -221,8 +221,8 @@ void GameServer::OnChat(const protocol::ChatMessage& message) {
         if (UIGroupsPanel* page = UIGroupsPanel::Current(); page && page->visible()) page->Hide();
         if (PageControls::inst) PageControls::inst->Select(PageControls::Home);
     }
-    Log::Info("Received a '{}' message.", static_cast<int>(message.Type));
-    Log::Info("Message user id '{}' and content '{}' and created in '{}'.", message.UserId, message.Data,
+    Log::Info("Received a '{0}' message.", static_cast<int>(message.Type));
+    Log::Info("Message user id '{0}' and content '{1}' and created in '{2}'.", message.UserId, message.Data,
               message.CreatedAt);
     OnMessage.Raise(message);
 }
@@ -242,7 +242,7 @@ void GameServer::OnDisconnected(const std::string& reason) {
     StartConnect();
     OnDisconnect.Raise();
     Log::Info("Disconnected from server.");
-    Log::Info("Reason '{}'", reason);
+    Log::Info("Reason '{0}'", reason);
 }
 
 void GameServer::ConnectControl() {
@@ -267,7 +267,7 @@ void GameServer::TimeControll() {
 }
 
 void GameServer::LogError(const protocol::Error& error) {
-    Log::Warning("Error: code '{}' with '{}'.", protocol::ErrorCodeName(error.code), error.message);
+    Log::Warning("Error: code '{0}' with '{1}'.", protocol::ErrorCodeName(error.code), error.message);
 }
 
 std::int64_t GameServer::UtcNowMs() {

@@ -91,7 +91,7 @@ void GameServer::LeaderboardSumm(const std::string& board, TextCallback callback
         [callback](const std::vector<protocol::ScoreRecord>& records) {
             std::int64_t sum = 0;
             for (const auto& record : records) {
-                Log::Info("Record handle '{}' score '{}'.", record.Handle, record.Score);
+                Log::Info("Record handle '{0}' score '{1}'.", record.Handle, record.Score);
                 sum += record.Score;
             }
             if (callback) callback(std::to_string(sum));
@@ -108,7 +108,7 @@ void GameServer::CurretUserLeaderboard(const std::string& board, const std::stri
         std::move(query),
         [callback, ownerId](const std::vector<protocol::ScoreRecord>& records) {
             for (const auto& record : records) {
-                Log::Info("Record handle '{}' score '{}'.", record.Handle, record.Score);
+                Log::Info("Record handle '{0}' score '{1}'.", record.Handle, record.Score);
                 if (record.OwnerId == ownerId && callback) callback(std::to_string(record.Score));
             }
         },
@@ -124,13 +124,13 @@ void GameServer::GetTournamentStatus(std::function<void()> callback) {
             Log::Info("Status: {}", StatusName(tournamentStatus));
         },
         [](const protocol::Error& error) {
-            Log::Warning("GetTournamentStatus error: code '{}' with '{}'.", protocol::ErrorCodeName(error.code),
+            Log::Warning("GetTournamentStatus error: code '{0}' with '{1}'.", protocol::ErrorCodeName(error.code),
                          error.message);
         });
 }
 
 bool GameServer::ApplyTournamentStatus(const std::string& reply) {
-    Log::Info("GetTournamentStatus {}", reply);
+    Log::Info("GetTournamentStatus {0}", reply);
     if (NoContent(reply)) return false;
     const auto parsed = nlohmann::json::parse(reply, nullptr, false);
     if (!parsed.is_object()) {
@@ -172,18 +172,18 @@ void GameServer::StarTournamentListByScore(RecordsCallback callback) {
         std::move(query),
         [callback](const std::vector<protocol::ScoreRecord>& records) {
             for (const auto& record : records)
-                Log::Info("StarTournamentListByScore owner '{}' score '{}'.", record.OwnerId, record.Score);
+                Log::Info("StarTournamentListByScore owner '{0}' score '{1}'.", record.OwnerId, record.Score);
             if (callback) callback(records);
         },
         [](const protocol::Error& error) {
-            Log::Warning("StarTournamentListByScore Error: code '{}' with '{}'.", protocol::ErrorCodeName(error.code),
+            Log::Warning("StarTournamentListByScore Error: code '{0}' with '{1}'.", protocol::ErrorCodeName(error.code),
                          error.message);
         });
 }
 
 void GameServer::SetTournamentStars(int stars) {
     CallFunction("set_t_stars", nlohmann::json{{"score", stars}}.dump(),
-                 [](const std::string& reply) { Log::Info("SetTournamentStars {}", reply); });
+                 [](const std::string& reply) { Log::Info("SetTournamentStars {0}", reply); });
 }
 
 void GameServer::RewardTournamentStars(int place, const TournamentRewards& rewards, std::function<void()> action) {
@@ -193,14 +193,14 @@ void GameServer::RewardTournamentStars(int place, const TournamentRewards& rewar
             ApplyTournamentReward(reply, place, rewards, action);
         },
         [](const protocol::Error& error) {
-            Log::Warning("SetTournamentStarsReward error: code '{}' with '{}'.", protocol::ErrorCodeName(error.code),
+            Log::Warning("SetTournamentStarsReward error: code '{0}' with '{1}'.", protocol::ErrorCodeName(error.code),
                          error.message);
         });
 }
 
 void GameServer::ApplyTournamentReward(const std::string& reply, int place, const TournamentRewards& rewards,
                                        const std::function<void()>& action) {
-    Log::Info("SetTournamentStarsReward {}", reply);
+    Log::Info("SetTournamentStarsReward {0}", reply);
     if (NoContent(reply)) return;  // no answer: the claim can be made again
     if (reply == "1") {
         const TournamentReward* entry = place < TournamentRewards::kPaidPlaces ? rewards.Item(place) : nullptr;

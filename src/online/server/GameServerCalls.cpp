@@ -25,7 +25,7 @@ constexpr int kSaveIndent = 4;
 void GameServer::CallFunction(const std::string& name, const std::string& payload, TextCallback callback,
                               ErrorCallback errorCallback) {
     if (!client) {
-        Log::Warning("Server call '{}' without a client", name);
+        Log::Warning("Server call '{0}' without a client", name);
         return;
     }
     client->Call(
@@ -45,7 +45,7 @@ void GameServer::CallFunction(const std::string& name, const std::string& payloa
 void GameServer::SetScore(int score) {
     const std::string payload = nlohmann::json{{"score", score}}.dump();
     Log::Info("SetScore {}", payload);
-    CallFunction("set_score", payload, [](const std::string& reply) { Log::Info("JSON response {}", reply); });
+    CallFunction("set_score", payload, [](const std::string& reply) { Log::Info("JSON response {0}", reply); });
 }
 
 void GameServer::SendToStorageDictionary(StorageDictionary dict, std::function<void()> callback,
@@ -55,7 +55,7 @@ void GameServer::SendToStorageDictionary(StorageDictionary dict, std::function<v
     for (const auto& [name, value] : dict) {
         const auto parsed = nlohmann::ordered_json::parse(value, nullptr, false);
         if (parsed.is_discarded()) {
-            Log::Warning("Save member '{}' is no JSON; not uploaded", name);
+            Log::Warning("Save member '{0}' is no JSON; not uploaded", name);
             continue;
         }
         const std::string text = parsed.dump(kSaveIndent);
@@ -70,7 +70,7 @@ void GameServer::SendToStorageDictionary(StorageDictionary dict, std::function<v
         [this, id](const std::vector<protocol::StorageAck>& acks) {
             for (const auto& ack : acks) {
                 version = ack.version;
-                Log::Info("Stored record has version '{}'", version);
+                Log::Info("Stored record has version '{0}'", version);
             }
             if (auto write = TakeWrite(id); write && write->callback) write->callback();
         },
@@ -105,7 +105,7 @@ void GameServer::LoadFronStorage(std::function<void(const std::string& value, bo
                 return;
             }
             const auto& record = records.front();
-            Log::Info("Record permissions read '{}' write '{}'", record.readPermission, record.writePermission);
+            Log::Info("Record permissions read '{0}' write '{1}'", record.readPermission, record.writePermission);
             version = record.version;
             if (callback) callback(record.value, true);
         },
@@ -135,7 +135,7 @@ void GameServer::LederboartListByUsers(const std::vector<std::string>& ownerIds,
             if (callback) callback(records);
         },
         [](const protocol::Error& error) {
-            Log::Warning("LederboartListByUsers Error: code '{}' with '{}'.", protocol::ErrorCodeName(error.code),
+            Log::Warning("LederboartListByUsers Error: code '{0}' with '{1}'.", protocol::ErrorCodeName(error.code),
                          error.message);
         });
 }
@@ -144,7 +144,7 @@ void GameServer::GetCorons() {
     CallFunction(
         "get_corons", "{}",
         [](const std::string& reply) {
-            Log::Info("GetCorons {}", reply);
+            Log::Info("GetCorons {0}", reply);
             if (reply.empty() || reply == "{}" || reply == "0") return;
             int seconds = 0;
             const auto [end, error] = std::from_chars(reply.data(), reply.data() + reply.size(), seconds);
@@ -161,13 +161,14 @@ void GameServer::GetCorons() {
             }
         },
         [](const protocol::Error& error) {
-            Log::Warning("GetCorons error: code '{}' with '{}'.", protocol::ErrorCodeName(error.code), error.message);
+            Log::Warning("GetCorons error: code '{0}' with '{1}'.", protocol::ErrorCodeName(error.code), error.message);
         });
 }
 
 void GameServer::GetDaylyReward(TextCallback callback) {
     CallFunction("get_dayly_reward", "{}", std::move(callback), [](const protocol::Error& error) {
-        Log::Warning("GetDaylyReward error: code '{}' with '{}'.", protocol::ErrorCodeName(error.code), error.message);
+        Log::Warning("GetDaylyReward error: code '{0}' with '{1}'.", protocol::ErrorCodeName(error.code),
+                     error.message);
     });
 }
 

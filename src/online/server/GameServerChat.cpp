@@ -42,7 +42,7 @@ void GameServer::SendToChat(const std::string& text) {
     if (!client) return;
     client->SendChat(
         groupTopicId, nlohmann::json{{"groupName", text}}.dump(),
-        [](const protocol::ChatAck& ack) { Log::Info("New message sent has id '{}'.", ack.MessageId); },
+        [](const protocol::ChatAck& ack) { Log::Info("New message sent has id '{0}'.", ack.MessageId); },
         &GameServer::LogError);
 }
 
@@ -50,7 +50,7 @@ void GameServer::SendToChatHelp() {
     if (!client) return;
     client->SendChat(
         groupTopicId, kHelpRequestData,
-        [](const protocol::ChatAck& ack) { Log::Info("New message help sent has id '{}'.", ack.MessageId); },
+        [](const protocol::ChatAck& ack) { Log::Info("New message help sent has id '{0}'.", ack.MessageId); },
         &GameServer::LogError);
 }
 
@@ -69,9 +69,9 @@ void GameServer::SetHelp(const std::string& messageId) {
     const std::string payload = nlohmann::json{{"id", messageId}}.dump();
     Log::Info("SetHelp {}", payload);
     CallFunction(
-        "set_helps", payload, [](const std::string& reply) { Log::Info("Set helps {}", reply); },
+        "set_helps", payload, [](const std::string& reply) { Log::Info("Set helps {0}", reply); },
         [](const protocol::Error& error) {
-            Log::Warning("Set helps error: code '{}' with '{}'.", protocol::ErrorCodeName(error.code), error.message);
+            Log::Warning("Set helps error: code '{0}' with '{1}'.", protocol::ErrorCodeName(error.code), error.message);
         });
 }
 
@@ -87,10 +87,10 @@ void GameServer::GetHepls(const std::vector<std::string>& ownerIds,
         std::move(query),
         [callback](const std::vector<protocol::ScoreRecord>& records) {
             if (callback) callback(records);
-            for (const auto& record : records) Log::Info("Hepls handle '{}' help '{}'.", record.Handle, record.Score);
+            for (const auto& record : records) Log::Info("Hepls handle '{0}' help '{1}'.", record.Handle, record.Score);
         },
         [](const protocol::Error& error) {
-            Log::Warning("GetHepls error: code '{}' with '{}'.", protocol::ErrorCodeName(error.code), error.message);
+            Log::Warning("GetHepls error: code '{0}' with '{1}'.", protocol::ErrorCodeName(error.code), error.message);
         });
 }
 

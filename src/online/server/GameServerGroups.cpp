@@ -16,7 +16,7 @@ namespace {
 constexpr int kFreeGroupPage = 30;
 
 void LogGroupError(const char* what, const protocol::Error& error) {
-    Log::Warning("{} error: code '{}' with '{}'.", what, protocol::ErrorCodeName(error.code), error.message);
+    Log::Warning("{0} error: code '{1}' with '{2}'.", what, protocol::ErrorCodeName(error.code), error.message);
 }
 
 std::string Text(const nlohmann::json& object, const char* key) {
@@ -56,8 +56,8 @@ void GameServer::GetMyGroup(MyGroupCallback callback) {
             }
             if (callback) callback(myGroup);
             for (const auto& entry : groups) {
-                Log::Info("Group: name '{}' id '{}'.", entry.group.Name, entry.group.Id);
-                Log::Info("Group's state is '{}'.", static_cast<int>(entry.State));
+                Log::Info("Group: name '{0}' id '{1}'.", entry.group.Name, entry.group.Id);
+                Log::Info("Group's state is '{0}'.", static_cast<int>(entry.State));
             }
         },
         [callback](const protocol::Error& error) {
@@ -97,7 +97,7 @@ void GameServer::SendNewGroup(const std::string& name, const std::string& icon, 
         "new_group", payload,
         [this, callback](const std::string& reply) {
             groupCreateOpen = false;
-            Log::Info("JSON response {}", reply);
+            Log::Info("JSON response {0}", reply);
             if (callback) callback(true);
         },
         [this, callback](const protocol::Error& error) {
@@ -119,7 +119,7 @@ void GameServer::SendEditGroup(const std::string& name, const std::string& icon,
     CallFunction(
         "edit_group", payload,
         [callback](const std::string& reply) {
-            Log::Info("JSON response {}", reply);
+            Log::Info("JSON response {0}", reply);
             if (callback) callback(true);
         },
         [callback](const protocol::Error& error) {
@@ -129,11 +129,11 @@ void GameServer::SendEditGroup(const std::string& name, const std::string& icon,
 }
 
 void GameServer::FindGroup(const std::string& text, TextCallback callback) {
-    Log::Info("FindGroup {}", text);
+    Log::Info("FindGroup {0}", text);
     CallFunction(
         "find_groups", nlohmann::json{{"s", text}}.dump(),
         [callback](const std::string& reply) {
-            Log::Info("FindGroup {}", reply);
+            Log::Info("FindGroup {0}", reply);
             if (callback) callback(reply);
         },
         [](const protocol::Error& error) { LogGroupError("FindGroup", error); });
@@ -143,7 +143,7 @@ void GameServer::GetSelfGroupsByIds(const std::vector<std::string>& ids, TextCal
     CallFunction(
         "get_droups_by_ids", nlohmann::json{{"s", ids}}.dump(),
         [this, callback](const std::string& reply) {
-            Log::Info("GetSelfGroupsByIds {}", reply);
+            Log::Info("GetSelfGroupsByIds {0}", reply);
             if (callback) callback(reply);
             FillGroupCache(reply);
         },

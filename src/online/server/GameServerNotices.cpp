@@ -58,7 +58,7 @@ void GameServer::ListNotification() {
         [this](const std::vector<protocol::Notice>& notices) {
             for (const auto& notice : notices) {
                 OnNotification.Raise(notice);
-                Log::Info("Notice code '{}' and subject '{}'.", notice.Code, notice.Subject);
+                Log::Info("Notice code '{0}' and subject '{1}'.", notice.Code, notice.Subject);
             }
         },
         &GameServer::LogError);
@@ -117,7 +117,7 @@ void GameServer::GetPlayersInfo(const std::vector<std::string>& ids) {
     client->FetchUsers(
         ids,
         [this](const std::vector<protocol::User>& users) {
-            Log::Info("Fetched '{}' users.", users.size());
+            Log::Info("Fetched '{0}' users.", users.size());
             for (const auto& user : users) cacheUsers[user.Id] = user;
         },
         &GameServer::LogError);

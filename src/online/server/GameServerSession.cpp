@@ -168,7 +168,7 @@ Routine GameServer::GetMyCountry() {
     if (!(*answer)->ok()) co_return;
     countryCode = (*answer)->body;
     if (auto country = ISO3166::FromAlpha2(countryCode)) Country = country->Name();
-    Log::Info("Country code '{}', country '{}'", countryCode, Country);
+    Log::Info("Country code '{0}', country '{1}'", countryCode, Country);
 }
 
 void GameServer::SelfFetch(std::function<void()> callback) {
@@ -177,7 +177,7 @@ void GameServer::SelfFetch(std::function<void()> callback) {
         [this, callback](const protocol::User& self) {
             userId = self.Id;
             userName = self.Fullname;
-            Log::Info("User has id '{}' and handle '{}'.", self.Id, self.Handle);
+            Log::Info("User has id '{0}' and handle '{1}'.", self.Id, self.Handle);
             if (!callback) Analitics::AppLaunch(userId);
             isConnected = true;
             if (callback) callback();
