@@ -4,6 +4,7 @@
 #include "app/drive/Registry.h"
 #include "engine/core/Engine.h"
 #include "online/GameServer.h"
+#include "platform/Settings.h"
 #include "platform/realtime/RealtimeClient.h"
 #include "server/Server.h"
 #include "server/ServerClock.h"
@@ -32,6 +33,14 @@ void ServerPeer::Start() {
     settings.Set("host", "127.0.0.1");
     settings.Set("port", std::to_string(port_));
     settings.Set("social_standin", "1");  // journeys log in with the stand-in's test tokens
+    // The server checks those tokens with the secret the game's stand-in signs them with (the
+    // game's settings, with the driver's own overrides); it knows all the stand-in's accounts.
+    const AppOptions& game = driver_.options().app;
+    std::string error;
+    if (auto gameSettings =
+            Settings::Load(App::FindAssetRoot() / "settings.yaml", {game.settingsFiles, game.assignments}, error)) {
+        settings.Set("social_standin_secret", gameSettings->GetString("social.standIn.secret"));
+    }
     settings.Set("web_dir", (App::FindAssetRoot() / ".." / "web").string());  // the bundles the build made
     settings.Set("log_level", "warning");
     server::log::SetLevel("warning");
