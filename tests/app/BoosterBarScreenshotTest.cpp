@@ -1,0 +1,100 @@
+// The level screen with its booster bar and the start panel's boosters, on a 9 x 11 board at 9:16,
+// 9:20 and 3:4: the pictures land in build/screenshots/boosters-*.png for a person to see that
+// board, header, pet and bar keep clear of each other. The test checks what the pictures cannot:
+// past their levels the toggles take input, their badges follow the counts, a start booster the
+// player owns is chosen, and the bar arms and lets go.
+#include "LevelScreenApp.h"
+#include "board/boosters/UIBonus.h"
+#include "board/panels/UIStartLevelPanel.h"
+#include "core/stats/PlayerData.h"
+#include "engine/ui/Toggle.h"
+#include "match3/boosters/ItemManager.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace tartlet {
+namespace {
+
+using testing::LevelScreenApp;
+
+constexpr int kBarLevel = 11;  // 0-based: the twelfth level, past both locks
+constexpr int kColumns = 9;
+constexpr int kRows = 11;
+constexpr int kGoal = 40;
+
+/// The shipped catalogue is short: plain 9 x 11 levels up to the one played.
+void AddTallLevels(int upTo) {
+    LevelManager& levels = *LevelManager::inst;
+    while (levels.GetLevelsCount(0) <= upTo) {
+        LevelManager::LevelData* level = levels.AddLevel(0);
+        level->field.rows = kColumns;  // rows count cells across
+        level->field.cols = kRows;
+        std::string zeros;
+        for (int cell = 0; cell < kColumns * kRows; ++cell) zeros += cell ? " 0" : "0";
+        level->field.types = zeros;
+        level->field.flags = zeros;
+        level->requirements.push_back({"t_matchElem0", kGoal});  // a goal to play for: boosters arm
+    }
+    levels.selectLevel(upTo);
+}
+
+Toggle* ToggleAt(LevelScreenApp& app, const std::string& path) {
+    Object* object = app->engine().scene().Find(path);
+    return object ? object->GetComponent<Toggle>() : nullptr;
+}
+
+bool Active(LevelScreenApp& app, const std::string& path) {
+    Object* object = app->engine().scene().Find(path);
+    return object && object->activeInHierarchy();
+}
+
+TEST(BoosterBarScreenshot, TheBarAndTheStartBoostersAtThreeShapes) {
+    const struct {
+        const char* name;
+        glm::ivec2 size;
+    } shapes[] = {{"9x16", {540, 960}}, {"9x20", {432, 960}}, {"3x4", {720, 960}}};
+    for (const auto& shape : shapes) {
+        SCOPED_TRACE(shape.name);
+        LevelScreenApp app(kBarLevel + 1, kBarLevel, shape.size);
+        ASSERT_TRUE(app) << app.error();
+        AddTallLevels(kBarLevel);
+        ItemManager::ReplaseItem(ItemType::Super, 2);
+        ItemManager::ReplaseItem(ItemType::DoubleLine, 0);
+        ItemManager::ReplaseItem(ItemType::Del, 3);
+        ItemManager::ReplaseItem(ItemType::Broom, 1);
+        ItemManager::ReplaseItem(ItemType::Cross, 0);
+        app.Seconds(1.2f);
+
+        const std::string boosters = "Canvas/StartLevel/Body/Boosters/";
+        const std::string bar = "Canvas/MainPanel/BoosterBar/";
+        Toggle* super = ToggleAt(app, boosters + "Super");
+        ASSERT_TRUE(super);
+        EXPECT_TRUE(super->interactable());
+        EXPECT_TRUE(Active(app, boosters + "Super/Count"));
+        EXPECT_TRUE(Active(app, boosters + "DoubleLine/Plus")) << "none owned: the buy badge";
+        super->isOn(false);  // chosen
+        EXPECT_EQ(ItemManager::inst->startItems, std::vector<ItemType>{ItemType::Super});
+        app.Seconds(0.3f);
+        EXPECT_TRUE(app.Screenshot(std::string("boosters-start-") + shape.name + ".png"));
+
+        app.ui().StartLevelPanel->OnPlayClick();
+        app.Seconds(2.5f);
+        Toggle* broom = ToggleAt(app, bar + "Broom");
+        ASSERT_TRUE(broom);
+        EXPECT_TRUE(broom->interactable());
+        EXPECT_FALSE(Active(app, bar + "Broom/Lock"));
+        EXPECT_TRUE(Active(app, bar + "Cross/Plus"));
+        broom->isOn(true);
+        EXPECT_EQ(ItemManager::inst->selectItem, ItemType::Broom);
+        app.Seconds(0.4f);
+        EXPECT_TRUE(app.Screenshot(std::string("boosters-bar-") + shape.name + ".png"));
+        broom->isOn(false);
+        EXPECT_EQ(ItemManager::inst->selectItem, ItemType::None);
+        EXPECT_EQ(Log::FaultCount(), 0);
+    }
+}
+
+}  // namespace
+}  // namespace tartlet
