@@ -1,6 +1,7 @@
 #include "board/input/TouchPanel.h"
 
 #include "board/GameField.h"
+#include "board/panels/UIGameMenuPopUp.h"
 #include "engine/core/Engine.h"
 #include "engine/data/Readers.h"
 #include "engine/physics/Collider2D.h"
@@ -65,5 +66,5 @@ void TouchPanel::OnPointerUp(tartlet::PointerData& pointer) {
 }
 
 void TouchPanel::HideGameMenuPopUp() {
-    // TODO(level panels): hide UIGameMenuPopUp::inst once the in-level menu exists.
+    if (UIGameMenuPopUp::inst) UIGameMenuPopUp::inst->Hide();
 }
