@@ -5,7 +5,9 @@
 // player owns is chosen, and the bar arms and lets go.
 #include "LevelScreenApp.h"
 #include "board/boosters/UIBonus.h"
+#include "board/boosters/UIPowerUpBuyPanel.h"
 #include "board/panels/UIStartLevelPanel.h"
+#include "core/panels/UIBasePanel.h"
 #include "core/stats/PlayerData.h"
 #include "engine/ui/Toggle.h"
 #include "match3/boosters/ItemManager.h"
@@ -92,6 +94,24 @@ TEST(BoosterBarScreenshot, TheBarAndTheStartBoostersAtThreeShapes) {
         EXPECT_TRUE(app.Screenshot(std::string("boosters-bar-") + shape.name + ".png"));
         broom->isOn(false);
         EXPECT_EQ(ItemManager::inst->selectItem, ItemType::None);
+
+        // None owned: the purchase panel instead of arming; a pack of three arms on the next try.
+        Toggle* cross = ToggleAt(app, bar + "Cross");
+        ASSERT_TRUE(cross);
+        app.save().numMoney(1000);
+        cross->isOn(true);
+        EXPECT_FALSE(cross->isOn());
+        app.Seconds(0.5f);
+        auto* buy = dynamic_cast<UIPowerUpBuyPanel*>(UIBasePanel::GetPanel(UIBonus::kBuyPanel));
+        ASSERT_TRUE(buy && buy->visible());
+        buy->OnClickBuyBtn();
+        EXPECT_EQ(ItemManager::GetCount(ItemType::Cross), 3);
+        EXPECT_EQ(app.save().numMoney(), 1000 - ItemManager::inst->GetItemData(ItemType::Cross)->price);
+        EXPECT_TRUE(Active(app, bar + "Cross/Count")) << "the count badge follows the purchase";
+        cross->isOn(true);
+        EXPECT_EQ(ItemManager::inst->selectItem, ItemType::Cross);
+        ItemManager::inst->IncBonus(ItemType::Cross);
+        EXPECT_FALSE(cross->isOn()) << "spent: the bar lets go";
         EXPECT_EQ(Log::FaultCount(), 0);
     }
 }
