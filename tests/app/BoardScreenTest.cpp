@@ -1,5 +1,7 @@
-// The level screen with its booster bar and the start panel's boosters, on a 9 x 11 board at 9:16,
-// 9:20 and 3:4: the pictures land in build/screenshots/boosters-*.png for a person to see that
+// The level screen's parts that the board's screens place: the booster bar and the start panel's
+// boosters on a 9 x 11 board at 9:16, 9:20 and 3:4, and the knitting gift before the result.
+//
+// The bar and boosters: the pictures land in build/screenshots/boosters-*.png for a person to see that
 // board, header, pet and bar keep clear of each other. The test checks what the pictures cannot:
 // past their levels the toggles take input, their badges follow the counts, a start booster the
 // player owns is chosen, and the bar arms and lets go.
@@ -11,6 +13,7 @@
 #include "core/stats/PlayerData.h"
 #include "engine/ui/Toggle.h"
 #include "match3/boosters/ItemManager.h"
+#include "meta/knitting/KnittingController.h"
 
 #include <gtest/gtest.h>
 
@@ -114,6 +117,28 @@ TEST(BoosterBarScreenshot, TheBarAndTheStartBoostersAtThreeShapes) {
         EXPECT_FALSE(cross->isOn()) << "spent: the bar lets go";
         EXPECT_EQ(Log::FaultCount(), 0);
     }
+}
+
+TEST(KnitRewardInLevel, AGiftShowsForFiveSecondsBeforeTheResult) {
+    LevelScreenApp app(2);
+    ASSERT_TRUE(app) << app.error();
+    app.Seconds(0.7f);
+    app.ui().StartLevelPanel->OnPlayClick();
+    app.Seconds(1.5f);
+    KnittingController& knitting = *KnittingController::inst;
+    knitting.CallStart();
+    while (KnittingController::KnitProgres + 1 < knitting.Rewards.front().GrantedAt) knitting.LevelCompleted();
+    app.MeetEveryGoal();
+    app.ui().OnEndGame();
+    app.Seconds(0.5f);
+    ASSERT_TRUE(app.ui().knitRewarPanel);
+    EXPECT_TRUE(app.ui().knitRewarPanel->visible());
+    EXPECT_TRUE(app.Screenshot("level-knit-reward.png"));
+    EXPECT_FALSE(app.ui().SummaryPanel->settling()) << "the result waits";
+    app.Seconds(GameUI::kKnitRewardTime);
+    EXPECT_TRUE(app.ui().SummaryPanel->settling());
+    EXPECT_EQ(Log::FaultCount(), 0);
+    knitting.CallEnd();
 }
 
 }  // namespace
