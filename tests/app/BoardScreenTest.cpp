@@ -141,5 +141,18 @@ TEST(KnitRewardInLevel, AGiftShowsForFiveSecondsBeforeTheResult) {
     knitting.CallEnd();
 }
 
+TEST(WinCoins, TheWinsCoinsFlyToTheCounter) {
+    LevelScreenApp app(2);
+    ASSERT_TRUE(app) << app.error();
+    app.Seconds(0.7f);
+    app.ui().StartLevelPanel->OnPlayClick();
+    app.Seconds(1.5f);
+    app.MeetEveryGoal();
+    app.ui().OnEndGame();
+    app.Seconds(2.6f);
+    EXPECT_TRUE(app.Screenshot("level-win-coins.png"));
+    EXPECT_EQ(Log::FaultCount(), 0);
+}
+
 }  // namespace
 }  // namespace tartlet

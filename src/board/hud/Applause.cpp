@@ -1,5 +1,6 @@
 #include "board/hud/Applause.h"
 
+#include "board/effects/FxManager.h"
 #include "board/ui/GameUI.h"
 #include "core/sound/GameSounds.h"
 #include "core/stats/GameStatistic.h"
@@ -141,7 +142,7 @@ void UICharEnemyAnims::OnStarted() {
 
 void UICharEnemyAnims::OnMatchElems(Requirement&) {
     if (animator) Invoke("OnDamage", kHitDelay);
-    // TODO(fly effects): the damage particles toward the opponent (Fx::FxManager::Damage).
+    if (Fx::FxManager::current) Fx::FxManager::Damage();
 }
 
 void UICharEnemyAnims::OnDamage() {
