@@ -6,6 +6,7 @@
 // past their levels the toggles take input, their badges follow the counts, a start booster the
 // player owns is chosen, and the bar arms and lets go.
 #include "LevelScreenApp.h"
+#include "board/boosters/UIAdvicePanel.h"
 #include "board/boosters/UIBonus.h"
 #include "board/boosters/UIPowerUpBuyPanel.h"
 #include "board/panels/UIStartLevelPanel.h"
@@ -107,6 +108,7 @@ TEST(BoosterBarScreenshot, TheBarAndTheStartBoostersAtThreeShapes) {
         app.Seconds(0.5f);
         auto* buy = dynamic_cast<UIPowerUpBuyPanel*>(UIBasePanel::GetPanel(UIBonus::kBuyPanel));
         ASSERT_TRUE(buy && buy->visible());
+        EXPECT_TRUE(app.Screenshot(std::string("boosters-buy-") + shape.name + ".png"));
         buy->OnClickBuyBtn();
         EXPECT_EQ(ItemManager::GetCount(ItemType::Cross), 3);
         EXPECT_EQ(app.save().numMoney(), 1000 - ItemManager::inst->GetItemData(ItemType::Cross)->price);
@@ -152,6 +154,36 @@ TEST(WinCoins, TheWinsCoinsFlyToTheCounter) {
     app.Seconds(2.6f);
     EXPECT_TRUE(app.Screenshot("level-win-coins.png"));
     EXPECT_EQ(Log::FaultCount(), 0);
+}
+
+TEST(AdviceBeforeReplay, OnTheLastLifeABoosterIsOfferedAndTakenIntoTheNextTry) {
+    LevelScreenApp app(2);
+    ASSERT_TRUE(app) << app.error();
+    app.Seconds(0.7f);
+    app.ui().StartLevelPanel->OnPlayClick();
+    app.Seconds(1.5f);
+    app.UseEveryMove();
+    app.ui().SummaryPanel->ShowPanel();
+    app.Seconds(0.7f);
+    app.save().numLife(1);
+    ItemManager::ReplaseItem(ItemType::Super, 0);
+    ItemManager::ReplaseItem(ItemType::DoubleLine, 0);
+    ItemManager::ReplaseItem(ItemType::DoubleBomb, 2);
+    app.ui().SummaryPanel->OnReplayClick();
+    auto* advice = dynamic_cast<UIAdvicePanel*>(app.ui().advicePanel.get());
+    ASSERT_TRUE(advice);
+    EXPECT_TRUE(advice->visible());
+    EXPECT_EQ(advice->listItemType, std::vector<ItemType>{ItemType::DoubleBomb}) << "only what is owned";
+    EXPECT_TRUE(app.requestedScene().empty()) << "the replay waits for the advice";
+    app.Seconds(0.5f);
+    EXPECT_TRUE(app.Screenshot("level-advice.png"));
+    advice->ClickUse();
+    EXPECT_EQ(ItemManager::inst->selectBooster, ItemType::DoubleBomb);
+    EXPECT_EQ(app.requestedScene(), "Game");
+    advice->Hide();
+    EXPECT_EQ(app.requestedScene(), "Game") << "once per showing";
+    EXPECT_EQ(Log::FaultCount(), 0);
+    ItemManager::inst->selectBooster = ItemType::None;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "board/ui/UISammaryPanel.h"
 
 #include "board/GameField.h"
+#include "board/boosters/UIAdvicePanel.h"
 #include "board/boosters/UIBonusDescription.h"
 #include "board/panels/UILevelResultWin.h"
 #include "board/ui/GameUI.h"
@@ -147,11 +148,10 @@ void UISammaryPanel::SettleWon() {
 void UISammaryPanel::OnReplayClick() {
     if (!Once()) return;
     if (GameSave::inst && GameSave::inst->isOneLife()) {
-        tartlet::UIBasePanel* advice = GameUI::current ? GameUI::current->advicePanel.get() : nullptr;
+        auto* advice = dynamic_cast<UIAdvicePanel*>(GameUI::current ? GameUI::current->advicePanel.get() : nullptr);
         if (!advice) return;
         // The advice panel proposes a booster the player owns; closing it calls Click.
-        if (ItemManager::CanUse(ItemType::Super) || ItemManager::CanUse(ItemType::DoubleLine) ||
-            ItemManager::CanUse(ItemType::DoubleBomb)) {
+        if (advice->isBooster()) {
             advice->Show();
             return;
         }
