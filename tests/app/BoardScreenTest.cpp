@@ -9,6 +9,7 @@
 #include "board/boosters/UIAdvicePanel.h"
 #include "board/boosters/UIBonus.h"
 #include "board/boosters/UIPowerUpBuyPanel.h"
+#include "board/panels/UIPausePanel.h"
 #include "board/panels/UIStartLevelPanel.h"
 #include "core/panels/UIBasePanel.h"
 #include "core/stats/PlayerData.h"
@@ -184,6 +185,25 @@ TEST(AdviceBeforeReplay, OnTheLastLifeABoosterIsOfferedAndTakenIntoTheNextTry) {
     EXPECT_EQ(app.requestedScene(), "Game") << "once per showing";
     EXPECT_EQ(Log::FaultCount(), 0);
     ItemManager::inst->selectBooster = ItemType::None;
+}
+
+TEST(SettingsInLevel, ThePausePanelOpensTheSettingsInFront) {
+    LevelScreenApp app(2);
+    ASSERT_TRUE(app) << app.error();
+    app.Seconds(0.7f);
+    app.ui().StartLevelPanel->OnPlayClick();
+    app.Seconds(1.5f);
+    app.ui().OnClickPausa();
+    app.Seconds(0.5f);
+    app.ui().PausePanel->OnClickOptions();
+    app.Seconds(0.5f);
+    ASSERT_TRUE(app.ui().settingsPanel);
+    EXPECT_TRUE(app.ui().settingsPanel->visible());
+    EXPECT_TRUE(app.Screenshot("level-settings.png"));
+    app.ui().settingsPanel->Hide();
+    app.Seconds(0.5f);
+    EXPECT_TRUE(app.ui().PausePanel->visible()) << "back to the pause panel";
+    EXPECT_EQ(Log::FaultCount(), 0);
 }
 
 }  // namespace
