@@ -50,6 +50,7 @@ bool TouchPanel::takesInput() const {
 }
 
 void TouchPanel::OnPointerDown(tartlet::PointerData& pointer) {
+    HideGameMenuPopUp();  // a press on the board puts the level menu away
     if (GameField* board = Board(); board && takesInput()) board->OnPointerPress(pointer.worldPosition);
 }
 
