@@ -13,6 +13,7 @@
 #include "board/panels/UIStartLevelPanel.h"
 #include "core/panels/UIBasePanel.h"
 #include "core/stats/PlayerData.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 #include "match3/boosters/ItemManager.h"
 #include "meta/knitting/KnittingController.h"
@@ -204,6 +205,28 @@ TEST(SettingsInLevel, ThePausePanelOpensTheSettingsInFront) {
     app.Seconds(0.5f);
     EXPECT_TRUE(app.ui().PausePanel->visible()) << "back to the pause panel";
     EXPECT_EQ(Log::FaultCount(), 0);
+}
+
+TEST(OpponentInLevel, ABattleLevelShowsTheOpponentWhichGoalsWearDown) {
+    for (const bool battle : {false, true}) {
+        SCOPED_TRACE(battle ? "battle" : "plain");
+        LevelScreenApp app(kBarLevel + 1, kBarLevel);
+        ASSERT_TRUE(app) << app.error();
+        AddTallLevels(kBarLevel);
+        LevelManager::inst->selectLevelData()->isBattle = battle;
+        app.Seconds(1.2f);
+        app.ui().StartLevelPanel->OnPlayClick();
+        app.Seconds(2.5f);
+        EXPECT_EQ(Active(app, "Canvas/MainPanel/Opponent"), battle);
+        if (!battle) continue;
+        Requirement& goal = *app.level().requirements.back();
+        goal.OnStatChanged(goal.needVal / 2);
+        app.Seconds(0.6f);
+        auto* health = app->engine().scene().Find("Canvas/MainPanel/Opponent/Health")->GetComponent<Slider>();
+        EXPECT_NEAR(health->value(), 0.5f, 0.01f) << "half the goals done";
+        EXPECT_TRUE(app.Screenshot("level-opponent.png"));
+        EXPECT_EQ(Log::FaultCount(), 0);
+    }
 }
 
 }  // namespace

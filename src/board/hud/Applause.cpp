@@ -124,6 +124,7 @@ void UICharAnims::OnMatchElems(float) {
 void UICharEnemyAnims::Describe(tartlet::Schema<UICharEnemyAnims>& schema) {
     schema.Field("hartAnimator", &UICharEnemyAnims::hartAnimator);
     schema.Field("hpSlider", &UICharEnemyAnims::hpSlider);
+    schema.Field("battleOnly", &UICharEnemyAnims::battleOnly);
     schema.Operation("OnDamage", &UICharEnemyAnims::OnDamage);
     schema.Operation("OnKill", &UICharEnemyAnims::OnKill);
 }
@@ -133,6 +134,10 @@ void UICharEnemyAnims::OnCreated() {
 }
 
 void UICharEnemyAnims::OnStarted() {
+    if (battleOnly && !(Level::current && Level::current->isBattle)) {
+        object().SetActive(false);
+        return;
+    }
     level = Level::current;
     if (level) {
         for (Requirement* req : level->GetReqs()) req->OnChange.Add(this, &UICharEnemyAnims::OnMatchElems);
