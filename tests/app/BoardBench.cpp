@@ -83,6 +83,7 @@ TEST(BoardBench, DISABLED_TwoSupersClearANineByElevenBoard) {
     GameUI::current->StartLevelPanel->OnPlayClick();
     for (int i = 0; i < 240; ++i) frame();
 
+    const int restingDrawCalls = app->lastDrawCalls();
     GameField& board = *Match3::Match3Logic::inst->gf;
     auto supers = [&] {
         int count = 0;
@@ -112,9 +113,9 @@ TEST(BoardBench, DISABLED_TwoSupersClearANineByElevenBoard) {
     EXPECT_EQ(supers(), 0) << "the swap fired them";
     std::printf(
         "board bench, 9 x 11, two Supers: update + draw list p50 %.2f ms, p99 %.2f ms, worst %.2f ms; "
-        "draw calls at most %d (%zu frames)\n",
+        "draw calls at most %d, at rest %d (%zu frames)\n",
         Percentile(milliseconds, 0.5), Percentile(milliseconds, 0.99),
-        *std::max_element(milliseconds.begin(), milliseconds.end()), drawCalls, milliseconds.size());
+        *std::max_element(milliseconds.begin(), milliseconds.end()), drawCalls, restingDrawCalls, milliseconds.size());
     EXPECT_EQ(Log::FaultCount(), 0);
     app.reset();
     std::filesystem::remove_all(folder);
