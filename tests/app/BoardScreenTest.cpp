@@ -13,6 +13,7 @@
 #include "board/panels/UIStartLevelPanel.h"
 #include "core/panels/UIBasePanel.h"
 #include "core/stats/PlayerData.h"
+#include "engine/text/Terms.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 #include "match3/boosters/ItemManager.h"
@@ -62,11 +63,16 @@ TEST(BoosterBarScreenshot, TheBarAndTheStartBoostersAtThreeShapes) {
     const struct {
         const char* name;
         glm::ivec2 size;
-    } shapes[] = {{"9x16", {540, 960}}, {"9x20", {432, 960}}, {"3x4", {720, 960}}};
+        const char* language;
+    } shapes[] = {{"9x16", {540, 960}, "English"},
+                  {"9x20", {432, 960}, "English"},
+                  {"3x4", {720, 960}, "English"},
+                  {"9x20-ru", {432, 960}, "Russian"}};  // the longer words on the narrowest screen
     for (const auto& shape : shapes) {
         SCOPED_TRACE(shape.name);
         LevelScreenApp app(kBarLevel + 1, kBarLevel, shape.size);
         ASSERT_TRUE(app) << app.error();
+        app->terms().SetLanguage(shape.language);
         AddTallLevels(kBarLevel);
         ItemManager::ReplaseItem(ItemType::Super, 2);
         ItemManager::ReplaseItem(ItemType::DoubleLine, 0);
