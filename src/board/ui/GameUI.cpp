@@ -173,7 +173,7 @@ void GameUI::OnEndGame() {
             StartRoutine(ShowKnitReward(knitRewarPanel));
             return;
         }
-        // TODO(meta): a knitting reward popup in the level scene; the reward is granted already.
+        // A scene without the gift panel goes straight on to the result; the gift is granted already.
     }
     if (SummaryPanel) SummaryPanel->ShowPanel();
 }
