@@ -75,15 +75,11 @@ protected:
                 std::string names;
                 auto name = [&](const char* layer) { names += (names.empty() ? "" : ",") + std::string(layer); };
                 for (const Extra& layer : kLayers) {
-                    // Syrup in the portal's column cuts its foot off as a wall does (below).
-                    const bool cutsPortal = i == kPortalColumn && std::string_view(layer.text) == "Syrup";
-                    if (j > 0 && random.Range(0, 100) < layer.chance && !cutsPortal) name(layer.text);
+                    if (j > 0 && random.Range(0, 100) < layer.chance) name(layer.text);
                 }
                 if (j == 0) word += "+";
-                // A wall in the portal's column would cut its foot off from the entry: with a piece
-                // falling from beside into that foot the pieces then go round for ever.
                 for (const Extra& mark : kMarks) {
-                    if (j > 0 && i != kPortalColumn && random.Range(0, 100) < mark.chance) word += mark.text;
+                    if (j > 0 && random.Range(0, 100) < mark.chance) word += mark.text;
                 }
                 if (i == kPortalColumn && j == kSide - 1) name("TruePortalEnter");
                 if (i == kPortalColumn + 1 && j == 0) name("TruePortalExit");
@@ -220,7 +216,7 @@ TEST_P(RandomPlayTest, EveryRestIsSoundAndTheLevelEnds) {
                              << Board();
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, RandomPlayTest, testing::Range(1, 41));
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomPlayTest, testing::Range(1, 301));
 
 }  // namespace
 }  // namespace match3test

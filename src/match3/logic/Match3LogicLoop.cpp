@@ -23,6 +23,7 @@ void Match3Logic::OnFrame() {
     const float dt = engine().time().deltaTime;
 
     if (_actions.empty()) {
+        ++_fallRun;
         _currentEndingTime += dt;
     } else {
         _currentEndingTime = 0;
