@@ -121,6 +121,7 @@ protected:
             }
             EXPECT_EQ(piece->type, field().GetType(itr)) << "model and view disagree";
             EXPECT_TRUE(seen.insert(piece).second) << "one piece on two cells";
+            EXPECT_FALSE(piece->isDestroy) << "a piece being removed stays on the board";
             const glm::vec3 place = view_->IndexToWorldPoint(field().ItrToIndex(itr));
             EXPECT_LT(glm::distance(piece->object().localPosition(), place), kPlaceTolerance)
                 << "the piece rests off its cell: " << piece->object().localPosition().x << ","
