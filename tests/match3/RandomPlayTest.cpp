@@ -1,6 +1,6 @@
 // Seeded random play over boards that carry the rules' mechanics together: layers, walls, bonus
-// pieces, cookies, nuts and garbage, locks, ice, gifts, bricks of several hits, honey, jelly and
-// syrup, bees, the step script and paired portals.
+// pieces, cookies, nuts and garbage, locks and gifts of two grades, ice, bricks of several hits,
+// cats, bomb-only blocks, honey, jelly and syrup, bees, the step script and paired portals.
 // At each rest the model and the view agree, no cell is busy and no piece stands in two places;
 // every move comes to rest within a bound, and the level ends within one.
 #include "LevelFixture.h"
@@ -41,8 +41,10 @@ struct Extra {
 // the board by hand it would wait for a swap that never comes, counting as the board's move.
 constexpr Extra kPieceKinds[] = {{"V", 3}, {"H", 3}, {"F", 2}, {"A", 2}, {"S", 1},
                                  {"B", 1}, {"C", 2}, {"N", 1}, {"G", 2}};
-constexpr Extra kLayers[] = {{"Backing", 8}, {"Backing2", 3}, {"Jelly", 5}, {"Jelly2", 2}, {"Honey", 3}, {"Brick", 3},
-                             {"Brick2", 2},  {"Brick3", 1},   {"Lock", 4},  {"Freeze", 3}, {"Gift", 2},  {"Syrup", 2}};
+constexpr Extra kLayers[] = {{"Backing", 8},    {"Backing2", 3},   {"Jelly", 5},  {"Jelly2", 2},
+                             {"Honey", 3},      {"Brick", 3},      {"Brick2", 2}, {"Brick3", 1},
+                             {"Lock", 4},       {"Freeze", 3},     {"Gift", 2},   {"Syrup", 2},
+                             {"Lock,Lock2", 2}, {"Gift,Gift2", 1}, {"Cats3", 2},  {"DestroyingByBomb", 2}};
 constexpr Extra kMarks[] = {{"^", 4}, {"<", 4}};
 constexpr const char kColours[] = "rgbyp";
 
