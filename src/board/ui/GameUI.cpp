@@ -29,7 +29,7 @@ namespace {
 struct Milestone {
     int level;
     std::string_view key;
-    void (*report)();  // the fan-out's milestone operation
+    void (*report)();
 };
 
 // The key of the tenth level goes with the end of the tutorial, not with a level-10 report.
@@ -173,7 +173,7 @@ void GameUI::OnEndGame() {
             StartRoutine(ShowKnitReward(knitRewarPanel));
             return;
         }
-        // TODO(meta): a knitting reward popup in the level scene; the reward is granted already.
+        // A scene without the gift panel goes straight on to the result; the gift is granted already.
     }
     if (SummaryPanel) SummaryPanel->ShowPanel();
 }
