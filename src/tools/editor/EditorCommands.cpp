@@ -146,7 +146,8 @@ void EditorCommands::ShowPalette() {
                                   CardOf<UIEditDisplaysPanel>(engine()), CardOf<SendEmail>(engine())}) {
         if (card) card->SetActive(false);
     }
-    if (UISettingLevelPanel::inst) UISettingLevelPanel::inst->Hide();
+    // The form stays open at the right of the landscape window.
+    if (UISettingLevelPanel::inst) UISettingLevelPanel::inst->Show();
 }
 
 void EditorCommands::ShowLevels() {

@@ -5,6 +5,7 @@
 #include "core/panels/UIMsgPanel.h"
 #include "core/save/GameSave.h"
 #include "engine/Log.h"
+#include "engine/window/Window.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
@@ -95,12 +96,14 @@ void EditorField::OnStarted() {
     if (!gf) gf = object().GetComponent<GameField>();
     OnSelectJewel(0);
     ResetField();
-    // TODO(app core): turn the window to landscape once the window can be turned; the camera of
-    // the editor scene fits the portrait window until then.
+    // The editor works in landscape: the board in the middle, the palette and forms at the sides.
+    if (auto* window = engine().Service<tartlet::Window>()) window->Turn(true);
 }
 
 void EditorField::OnDestroyed() {
     if (inst.get() == this) inst = {};
+    // Whatever the editor opens next ("Game" from the play button) is portrait again.
+    if (auto* window = engine().Service<tartlet::Window>()) window->Turn(false);
     // The working lists belong to the open level; the next editor starts from its own.
     UIEditStepsPanel::steps.clear();
     UIEditDisplaysPanel::displays.clear();

@@ -92,8 +92,6 @@ void UISettingLevelPanel::OnCreated() {
             if (target) target->interactable(on);
         });
     }
-    // Published and filled while active in the scene; shown on the designer's call.
-    object().SetActive(false);
 }
 
 void UISettingLevelPanel::Show() {
