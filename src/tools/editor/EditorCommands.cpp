@@ -28,6 +28,7 @@ void EditorCommands::Describe(tartlet::Schema<EditorCommands>& schema) {
     schema.Operation("OnClearDown", &EditorCommands::OnClearDown);
     schema.Operation("FillField", &EditorCommands::FillField);
     schema.Operation("ResetSave", &EditorCommands::ResetSave);
+    schema.Operation("LoadFromServer", &EditorCommands::LoadFromServer);
     schema.Operation("OnClickNextLevel", &EditorCommands::OnClickNextLevel);
     schema.Operation("OnClickPrevLevel", &EditorCommands::OnClickPrevLevel);
     schema.Operation("OnClickPlusChapter", &EditorCommands::OnClickPlusChapter);
@@ -110,6 +111,10 @@ void EditorCommands::FillField() {
 
 void EditorCommands::ResetSave() {
     if (EditorField::inst) EditorField::inst->ResetSave();
+}
+
+void EditorCommands::LoadFromServer() {
+    if (EditorField::inst) EditorField::inst->LoadFromServer();
 }
 
 void EditorCommands::OnClickNextLevel() {

@@ -5,13 +5,13 @@
 #include "core/panels/UIMsgPanel.h"
 #include "core/save/GameSave.h"
 #include "engine/Log.h"
-#include "engine/window/Window.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "engine/data/Readers.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "engine/window/Window.h"
 #include "match3/levels/LevelManager.h"
 #include "match3/logic/Match3Logic.h"
 #include "match3/model/Field.h"
@@ -292,7 +292,10 @@ bool EditorField::Save() {
 
     // A step or screen naming a cell off the board is logged and left out, as a read would.
     LevelManager::CheckLevel(*level, fmt::format("level {}", level->index + 1));
-    levels->Save();
+    if (!levels->Save()) {
+        ShowMessage(fmt::format("Not saved: the catalogue file could not be written (level {})", level->index + 1));
+        return false;
+    }
     ShowMessage(fmt::format("Level {} saved, version {}", level->index + 1, level->levelVer));
     return true;
 }
@@ -388,7 +391,7 @@ void EditorField::LoadFromServer() {
     if (!LevelManager::inst) return;
     tartlet::UIMsgPanel::ShowMsg("Loading...");
     if (UISettingLevelPanel::inst) UISettingLevelPanel::inst->ApplyVersion();
-    // TODO(level transfer): the catalogue's download reloads this scene and reports the version.
+    // The download loads this scene again and reports the version, or reports its failure.
     LevelManager::inst->LoadFromServer();
 }
 
