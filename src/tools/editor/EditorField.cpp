@@ -9,6 +9,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "engine/data/Readers.h"
+#include "engine/ui/Dropdown.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "engine/window/Window.h"
@@ -30,6 +31,7 @@ tartlet::Ref<EditorField> EditorField::inst;
 void EditorField::Describe(tartlet::Schema<EditorField>& schema) {
     schema.Field("numLevelLabel", &EditorField::numLevelLabel);
     schema.Field("PortalIdField", &EditorField::PortalIdField);
+    schema.Field("chapterDropdown", &EditorField::chapterDropdown);
     schema.Field("rowsInput", &EditorField::rowsInput);
     schema.Field("colsInput", &EditorField::colsInput);
     schema.Operation("OnSelectJewel", &EditorField::OnSelectJewel);
@@ -54,6 +56,7 @@ void EditorField::Describe(tartlet::Schema<EditorField>& schema) {
     schema.Operation("OnClickPrevLevel", &EditorField::OnClickPrevLevel);
     schema.Operation("OnClickPlusChapter", &EditorField::OnClickPlusChapter);
     schema.Operation("OnSelectChapter", &EditorField::OnSelectChapter);
+    schema.Operation("RefreshChapters", &EditorField::RefreshChapters);
 }
 TARTLET_COMPONENT(EditorField)
 
@@ -214,6 +217,7 @@ void EditorField::ResetField() {
     gf->ClearField();
     gf->LoadLevel();
     ShowWinds();
+    RefreshChapters();
     ShowLevelNumber();
     SelectedPortalId(0);
     if (UISettingLevelPanel::inst) UISettingLevelPanel::inst->SetSettings();
@@ -421,6 +425,18 @@ void EditorField::OnClickPlusChapter() {
     if (!LevelManager::inst) return;
     LevelManager::inst->AddChapter();
     ResetField();
+}
+
+void EditorField::RefreshChapters() {
+    if (!chapterDropdown || !LevelManager::inst) return;
+    std::vector<std::string> names;
+    for (int chapter = 0; chapter < LevelManager::inst->chaptersCount(); ++chapter)
+        names.push_back(std::to_string(chapter));
+    chapterDropdown->ClearOptions();
+    chapterDropdown->AddOptions(names);
+    // Without notice: the picker's own change is what opens another chapter.
+    chapterDropdown->SetValueWithoutNotify(LevelManager::inst->selectChapter());
+    chapterDropdown->RefreshShownValue();
 }
 
 void EditorField::OnSelectChapter(int value) {
