@@ -223,7 +223,12 @@ void App::Frame(float seconds, const InputFrame& input) {
     web_->Poll();
     bundles_->Poll();
     if (paused_) return;  // minimised: no steps, no drawing
-    if (renderer_) graphics_->outputSize(renderer_->OutputSize());
+    if (renderer_) {
+        renderer_->FitTarget(window_->Landscape());
+        graphics_->outputSize(renderer_->OutputSize());
+    } else {
+        graphics_->outputSize(window_->Landscape() ? glm::ivec2(1920, 1080) : glm::ivec2(1080, 1920));
+    }
     engine_->Frame(seconds, input);
     audio_->Update(seconds);
     // A headless app (the bot) shows nothing: building a draw list would be all its text layout.

@@ -23,11 +23,20 @@ protected:
             "    Canvas: {}\n"
             "    children:\n"
             "      - name: Form\n"
-            "        UISettingLevelPanel: {ReqInputs: Goals, StartsInputs: Stars, ChanceSliders: Chances}\n"
+            "        UISettingLevelPanel: {ReqInputs: Goals, StartsInputs: Stars, ChanceSliders: Chances,\n"
+            "                              RewardsInputs: Rewards, beeMinCount: BeeMin, \"numDJBySJ\u0412\": DownNum,\n"
+            "                              sprite2: Sprite2}\n"
             "        children:\n"
             "          - {name: Goals, children: [{name: t_steps, InputField: {}}, {name: t_score, InputField: {}}]}\n"
             "          - {name: Stars, children: [{name: A, InputField: {}}, {name: B, InputField: {}}, "
             "{name: C, InputField: {}}]}\n"
+            "          - {name: Rewards, children: [{name: t_iBomb1, InputField: {}}]}\n"
+            "          - {name: BeeMin, InputField: {}}\n"
+            "          - {name: DownNum, InputField: {}}\n"
+            "          - name: Sprite2\n"
+            "            ToggleGroup: {}\n"
+            "            UISelectJewelSprite: {jewel0: V0, jewel1: V1}\n"
+            "            children: [{name: V0, Toggle: {group: ..}}, {name: V1, Toggle: {group: ..}}]\n"
             "          - name: Chances\n"
             "            children:\n"
             "              - {name: Row1, children: [{name: On, Toggle: {}}, {name: '1', Slider: {maxValue: 100}}]}\n"
@@ -37,6 +46,10 @@ protected:
         level().requirements = {{"t_matchHoney", 3}, {"t_bogus", 4}, {"t_steps", 10}};
         level().starsScore = "2000;3000;4000";
         level().typesChance = "1:100";
+        level().rewards = {{"t_iBomb1", 2}};
+        level().bee = {4, 1};
+        level().jd.num = 3;
+        level().jewelSprite[2] = 1;
         form_->SetSettings();
     }
 
@@ -72,7 +85,8 @@ TEST_F(SettingsFormTest, ABadValueChangesNothing) {
         const char* input;
         const char* text;
     };
-    for (Case bad : {Case{"Goals/t_steps", "ten"}, Case{"Stars/C", "4k"}, Case{"Stars/A", ""}}) {
+    for (Case bad : {Case{"Goals/t_steps", "ten"}, Case{"Stars/C", "4k"}, Case{"Stars/A", ""}, Case{"BeeMin", "-1"},
+                     Case{"DownNum", "x"}, Case{"Rewards/t_iBomb1", "two"}}) {
         const std::string kept = Input(bad.input).text();
         Input(bad.input).text(bad.text);
         std::string error;
@@ -85,6 +99,25 @@ TEST_F(SettingsFormTest, ABadValueChangesNothing) {
     std::string error;
     EXPECT_FALSE(form_->ApplySettings(error)) << "an all-zero colour table cannot fill a board";
     EXPECT_EQ(level(), before);
+}
+
+TEST_F(SettingsFormTest, TheItemsBeesRewardsAndPicturesGoBothWays) {
+    EXPECT_EQ(Input("BeeMin").text(), "1");
+    EXPECT_EQ(Input("DownNum").text(), "3");
+    EXPECT_EQ(Input("Rewards/t_iBomb1").text(), "2");
+    EXPECT_TRUE(Find("Canvas/Form/Sprite2/V1")->GetComponent<tartlet::Toggle>()->isOn());
+
+    Input("BeeMin").text("2");
+    Input("DownNum").text("5");
+    Input("Rewards/t_iBomb1").text("0");
+    Find("Canvas/Form/Sprite2/V0")->GetComponent<tartlet::Toggle>()->isOn(true);
+    std::string error;
+    ASSERT_TRUE(form_->ApplySettings(error)) << error;
+    EXPECT_EQ(level().bee.min, 2);
+    EXPECT_EQ(level().bee.max, 4) << "a count without an input stays";
+    EXPECT_EQ(level().jd.num, 5);
+    EXPECT_TRUE(level().rewards.empty()) << "a reward of 0 is none";
+    EXPECT_EQ(level().jewelSprite[2], 0);
 }
 
 }  // namespace

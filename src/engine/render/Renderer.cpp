@@ -239,6 +239,22 @@ glm::ivec2 Renderer::OutputSize() const {
     return size;
 }
 
+void Renderer::FitTarget(bool landscape) {
+    if (!backend_->target) return;
+    int w = 0, h = 0;
+    SDL_QueryTexture(backend_->target, nullptr, nullptr, &w, &h);
+    if ((w > h) == landscape || w == h) return;
+    SDL_Texture* turned = SDL_CreateTexture(backend_->renderer, kPixelFormat, SDL_TEXTUREACCESS_TARGET, h, w);
+    if (!turned || SDL_SetRenderTarget(backend_->renderer, turned) != 0) {
+        Log::Error("cannot turn the frame to {}x{}: {}", h, w, SDL_GetError());
+        if (turned) SDL_DestroyTexture(turned);
+        SDL_SetRenderTarget(backend_->renderer, backend_->target);
+        return;
+    }
+    SDL_DestroyTexture(backend_->target);
+    backend_->target = turned;
+}
+
 std::string Renderer::BackendName() const {
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(backend_->renderer, &info);

@@ -70,6 +70,9 @@ public:
 
     /// The size of the frame in pixels (the target size, or the window's drawable size).
     glm::ivec2 OutputSize() const;
+    /// A fixed-size frame takes the shape of the window: its sides swap when it is upright and
+    /// the window is not, or the reverse. Nothing for a renderer that draws into the window.
+    void FitTarget(bool landscape);
     const FrameStats& LastFrame() const { return stats_; }
     /// The backend's name ("opengl", "software", ...), for the log.
     std::string BackendName() const;

@@ -56,6 +56,7 @@ struct Window::System {
     bool minimised = false;
     bool textInput = false;
     bool mouseDown = false;
+    bool landscape = false;
     std::string clipboard;                              // headless only
     std::vector<std::pair<SDL_FingerID, int>> fingers;  // finger → pointer id
 
@@ -182,6 +183,21 @@ glm::ivec2 Window::DrawableSize() const {
 
 bool Window::Minimised() const {
     return system_->minimised;
+}
+
+void Window::Turn(bool landscape) {
+    if (system_->landscape == landscape) return;
+    system_->landscape = landscape;
+    glm::ivec2& size = system_->options.size;
+    if ((size.x > size.y) != landscape) std::swap(size.x, size.y);
+    if (Headless()) return;
+    glm::ivec2 now = Size();
+    if ((now.x > now.y) != landscape) SDL_SetWindowSize(system_->window, now.y, now.x);
+    Log::Info("window turned {}", landscape ? "to landscape" : "upright");
+}
+
+bool Window::Landscape() const {
+    return system_->landscape;
 }
 
 void Window::StartTextInput() {

@@ -44,6 +44,12 @@ public:
     glm::ivec2 DrawableSize() const;
     bool Minimised() const;
 
+    /// Turns the window on its side (the level editor works in landscape) or back upright: a
+    /// window whose shape differs swaps its width and height. The renderer's fixed-size frame
+    /// and a headless app's screen follow `Landscape()` from the next frame on.
+    void Turn(bool landscape);
+    bool Landscape() const;
+
     /// The on-screen keyboard and IME, for input fields.
     void StartTextInput();
     void StopTextInput();

@@ -1,6 +1,7 @@
 // The catalogue's single instance: start-up, selection, stars and the editor's operations.
 #include "match3/levels/LevelManager.h"
 
+#include "core/panels/UIMsgPanel.h"
 #include "engine/Log.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Engine.h"
@@ -8,9 +9,14 @@
 #include "platform/AtomicFile.h"
 #include "platform/DataFolder.h"
 #include "platform/Preferences.h"
+#include "platform/Settings.h"
+#include "platform/WebClient.h"
+
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <charconv>
+#include <memory>
 
 tartlet::Ref<LevelManager> LevelManager::inst;
 
@@ -24,6 +30,12 @@ void LevelManager::Describe(tartlet::Schema<LevelManager>& schema) {
 TARTLET_COMPONENT(LevelManager)
 
 namespace {
+
+// The catalogues on the maker's web server: "<host>vantor/<version>level.txt".
+constexpr std::string_view kServerFolder = "vantor/";
+constexpr int kCacheBusterEnd = 10'000'000;  // the download's query number is below this
+constexpr std::string_view kPreloaderScene = "Preloader";
+constexpr std::string_view kMapScene = "Map";
 
 // The editor's defaults for a new level.
 constexpr int kNewLevelSteps = 10;
@@ -241,8 +253,61 @@ bool LevelManager::LoadFromString(std::string_view text) {
 }
 
 void LevelManager::LoadFromServer() {
-    // TODO(level transfer): the download routine from the maker's web server ("vantor/11.01level.txt").
-    tartlet::Log::Warning("LevelManager.LoadServer - the download is not built");
+    StartRoutine(Download());
+}
+
+tartlet::Routine LevelManager::Download() {
+    auto* web = engine().Service<tartlet::WebClient>();
+    const auto* settings = engine().Service<tartlet::Settings>();
+    if (!web) {
+        tartlet::Log::Error("LevelManager.LoadServer - no web client");
+        tartlet::UIMsgPanel::ShowMsg("Download failed: no web client");
+        co_return;
+    }
+    // The number defeats caches on the way.
+    const std::string url = fmt::format("{}{}{}level.txt?u={}", settings ? settings->GetString("web.host") : "",
+                                        kServerFolder, kVersion, engine().random().Range(0, kCacheBusterEnd));
+    struct Answer {
+        bool done = false;
+        tartlet::WebResponse response;
+    };
+    auto answer = std::make_shared<Answer>();
+    web->Get(url, [answer](const tartlet::WebResponse& response) {
+        answer->response = response;
+        answer->done = true;
+    });
+    co_await tartlet::Until([answer] { return answer->done; });
+    const tartlet::WebResponse& response = answer->response;
+    if (response.body.find("Not Found") != std::string::npos) {
+        tartlet::Log::Warning("LevelManager.LoadServer fail - {} this version not found", kVersion);
+        tartlet::UIMsgPanel::ShowMsg(fmt::format("No levels v{} on the server", kVersion));
+        co_return;
+    }
+    if (!response.ok()) {
+        tartlet::Log::Error("LevelManager.LoadServer - fail, {}", response.error);
+        tartlet::UIMsgPanel::ShowMsg("Download failed: " + response.error);
+        co_return;
+    }
+    if (response.body.empty()) {
+        tartlet::Log::Error("LevelManager.LoadServer - fail, text == null");
+        tartlet::UIMsgPanel::ShowMsg("Download failed: the server sent nothing");
+        co_return;
+    }
+    if (!LoadFromString(response.body)) {
+        tartlet::UIMsgPanel::ShowMsg("Download failed: the server's text is no catalogue");
+        co_return;
+    }
+    if (data.chapters.empty()) AddChapter();
+    ClampSelection();
+    tartlet::Log::Info("LevelManager.LoadServer");
+    const std::string scene = engine().scene().name();
+    if (scene == kPreloaderScene) {
+        engine().LoadScene(kMapScene);
+        co_return;
+    }
+    // The message bar keeps its text across the load.
+    tartlet::UIMsgPanel::ShowMsg(fmt::format("levels v{} successfully downloaded from the server", kVersion));
+    engine().LoadScene(scene);
 }
 
 std::string LevelManager::GetLevelsStr() {
@@ -250,17 +315,18 @@ std::string LevelManager::GetLevelsStr() {
     return Write(data);
 }
 
-void LevelManager::Save() {
+bool LevelManager::Save() {
     auto* folder = engine().Service<tartlet::DataFolder>();
     if (!folder) {
         tartlet::Log::Warning("LevelManager.Save - no data folder");
-        return;
+        return false;
     }
     const auto path = folder->File(kFileName);
     std::string error;
     if (!tartlet::AtomicFile::Write(path, GetLevelsStr(), error)) {
         tartlet::Log::Error("LevelManager.Save - {}: {}", path.string(), error);
-        return;
+        return false;
     }
     tartlet::Log::Info("LevelManager.Save - {}", path.string());
+    return true;
 }

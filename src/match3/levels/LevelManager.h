@@ -186,10 +186,13 @@ public:
     /// Replaces the catalogue by the document in `text`; false (catalogue unchanged) when it is no
     /// catalogue document.
     bool LoadFromString(std::string_view text);
-    /// Downloads the catalogue from the maker's web server. TODO(level transfer).
+    /// Downloads the catalogue of this version from the maker's web server (setting "web.host")
+    /// in the background; a catalogue that comes replaces this one and the scene loads again
+    /// (the preloader goes on to the map), with a message. A missing version, an empty answer
+    /// or a failed request leave the catalogue as it was, also with a message.
     void LoadFromServer();
-    /// Writes "levels.xml" in the data folder.
-    void Save();
+    /// Writes "levels.xml" in the data folder; false (logged) when it could not be written.
+    bool Save();
     /// The catalogue document as text, version "11.01".
     std::string GetLevelsStr();
 
@@ -208,6 +211,7 @@ protected:
 
 private:
     void ClampSelection();
+    tartlet::Routine Download();
 
     int _selectChapter = 0;
     int _selectLevel = 0;

@@ -28,6 +28,7 @@ void EditorCommands::Describe(tartlet::Schema<EditorCommands>& schema) {
     schema.Operation("OnClearDown", &EditorCommands::OnClearDown);
     schema.Operation("FillField", &EditorCommands::FillField);
     schema.Operation("ResetSave", &EditorCommands::ResetSave);
+    schema.Operation("LoadFromServer", &EditorCommands::LoadFromServer);
     schema.Operation("OnClickNextLevel", &EditorCommands::OnClickNextLevel);
     schema.Operation("OnClickPrevLevel", &EditorCommands::OnClickPrevLevel);
     schema.Operation("OnClickPlusChapter", &EditorCommands::OnClickPlusChapter);
@@ -112,6 +113,10 @@ void EditorCommands::ResetSave() {
     if (EditorField::inst) EditorField::inst->ResetSave();
 }
 
+void EditorCommands::LoadFromServer() {
+    if (EditorField::inst) EditorField::inst->LoadFromServer();
+}
+
 void EditorCommands::OnClickNextLevel() {
     if (EditorField::inst) EditorField::inst->OnClickNextLevel();
 }
@@ -146,7 +151,8 @@ void EditorCommands::ShowPalette() {
                                   CardOf<UIEditDisplaysPanel>(engine()), CardOf<SendEmail>(engine())}) {
         if (card) card->SetActive(false);
     }
-    if (UISettingLevelPanel::inst) UISettingLevelPanel::inst->Hide();
+    // The form stays open at the right of the landscape window.
+    if (UISettingLevelPanel::inst) UISettingLevelPanel::inst->Show();
 }
 
 void EditorCommands::ShowLevels() {

@@ -27,6 +27,7 @@ public:
     void OnClearDown();
     void FillField();
     void ResetSave();
+    void LoadFromServer();
     void OnClickNextLevel();
     void OnClickPrevLevel();
     void OnClickPlusChapter();

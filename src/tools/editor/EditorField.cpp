@@ -9,8 +9,10 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "engine/data/Readers.h"
+#include "engine/ui/Dropdown.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "engine/window/Window.h"
 #include "match3/levels/LevelManager.h"
 #include "match3/logic/Match3Logic.h"
 #include "match3/model/Field.h"
@@ -29,6 +31,7 @@ tartlet::Ref<EditorField> EditorField::inst;
 void EditorField::Describe(tartlet::Schema<EditorField>& schema) {
     schema.Field("numLevelLabel", &EditorField::numLevelLabel);
     schema.Field("PortalIdField", &EditorField::PortalIdField);
+    schema.Field("chapterDropdown", &EditorField::chapterDropdown);
     schema.Field("rowsInput", &EditorField::rowsInput);
     schema.Field("colsInput", &EditorField::colsInput);
     schema.Operation("OnSelectJewel", &EditorField::OnSelectJewel);
@@ -53,6 +56,7 @@ void EditorField::Describe(tartlet::Schema<EditorField>& schema) {
     schema.Operation("OnClickPrevLevel", &EditorField::OnClickPrevLevel);
     schema.Operation("OnClickPlusChapter", &EditorField::OnClickPlusChapter);
     schema.Operation("OnSelectChapter", &EditorField::OnSelectChapter);
+    schema.Operation("RefreshChapters", &EditorField::RefreshChapters);
 }
 TARTLET_COMPONENT(EditorField)
 
@@ -95,12 +99,14 @@ void EditorField::OnStarted() {
     if (!gf) gf = object().GetComponent<GameField>();
     OnSelectJewel(0);
     ResetField();
-    // TODO(app core): turn the window to landscape once the window can be turned; the camera of
-    // the editor scene fits the portrait window until then.
+    // The editor works in landscape: the board in the middle, the palette and forms at the sides.
+    if (auto* window = engine().Service<tartlet::Window>()) window->Turn(true);
 }
 
 void EditorField::OnDestroyed() {
     if (inst.get() == this) inst = {};
+    // Whatever the editor opens next ("Game" from the play button) is portrait again.
+    if (auto* window = engine().Service<tartlet::Window>()) window->Turn(false);
     // The working lists belong to the open level; the next editor starts from its own.
     UIEditStepsPanel::steps.clear();
     UIEditDisplaysPanel::displays.clear();
@@ -211,6 +217,7 @@ void EditorField::ResetField() {
     gf->ClearField();
     gf->LoadLevel();
     ShowWinds();
+    RefreshChapters();
     ShowLevelNumber();
     SelectedPortalId(0);
     if (UISettingLevelPanel::inst) UISettingLevelPanel::inst->SetSettings();
@@ -289,7 +296,10 @@ bool EditorField::Save() {
 
     // A step or screen naming a cell off the board is logged and left out, as a read would.
     LevelManager::CheckLevel(*level, fmt::format("level {}", level->index + 1));
-    levels->Save();
+    if (!levels->Save()) {
+        ShowMessage(fmt::format("Not saved: the catalogue file could not be written (level {})", level->index + 1));
+        return false;
+    }
     ShowMessage(fmt::format("Level {} saved, version {}", level->index + 1, level->levelVer));
     return true;
 }
@@ -385,7 +395,7 @@ void EditorField::LoadFromServer() {
     if (!LevelManager::inst) return;
     tartlet::UIMsgPanel::ShowMsg("Loading...");
     if (UISettingLevelPanel::inst) UISettingLevelPanel::inst->ApplyVersion();
-    // TODO(level transfer): the catalogue's download reloads this scene and reports the version.
+    // The download loads this scene again and reports the version, or reports its failure.
     LevelManager::inst->LoadFromServer();
 }
 
@@ -415,6 +425,18 @@ void EditorField::OnClickPlusChapter() {
     if (!LevelManager::inst) return;
     LevelManager::inst->AddChapter();
     ResetField();
+}
+
+void EditorField::RefreshChapters() {
+    if (!chapterDropdown || !LevelManager::inst) return;
+    std::vector<std::string> names;
+    for (int chapter = 0; chapter < LevelManager::inst->chaptersCount(); ++chapter)
+        names.push_back(std::to_string(chapter));
+    chapterDropdown->ClearOptions();
+    chapterDropdown->AddOptions(names);
+    // Without notice: the picker's own change is what opens another chapter.
+    chapterDropdown->SetValueWithoutNotify(LevelManager::inst->selectChapter());
+    chapterDropdown->RefreshShownValue();
 }
 
 void EditorField::OnSelectChapter(int value) {

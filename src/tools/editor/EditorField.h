@@ -20,6 +20,7 @@
 class GameField;
 
 namespace tartlet {
+class Dropdown;
 class Text;
 class InputField;
 }  // namespace tartlet
@@ -82,6 +83,8 @@ public:
     void OnClickPrevLevel();
     void OnClickPlusChapter();
     void OnSelectChapter(int value);
+    /// The chapter picker offers "0" to the last chapter and shows the selected one.
+    void RefreshChapters();
     /// The chapter and the selected level (1-based) in the level label.
     void ShowLevelNumber();
     /// A marker on every cell whose wind is not down, as the model has it.
@@ -101,6 +104,7 @@ public:
 
     tartlet::Ref<tartlet::Text> numLevelLabel;
     tartlet::Ref<tartlet::InputField> PortalIdField;
+    tartlet::Ref<tartlet::Dropdown> chapterDropdown;
     tartlet::Ref<tartlet::InputField> rowsInput;
     tartlet::Ref<tartlet::InputField> colsInput;
     tartlet::Ref<GameField> gf;

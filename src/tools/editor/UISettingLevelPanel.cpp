@@ -11,6 +11,7 @@
 #include "match3/levels/LevelManager.h"
 #include "match3/model/Field.h"
 #include "tools/editor/EditorField.h"
+#include "tools/editor/UISelectJewelSprite.h"
 
 #include <fmt/format.h>
 
@@ -25,6 +26,21 @@ void UISettingLevelPanel::Describe(tartlet::Schema<UISettingLevelPanel>& schema)
     schema.Field("ReqInputs", &UISettingLevelPanel::ReqInputs);
     schema.Field("StartsInputs", &UISettingLevelPanel::StartsInputs);
     schema.Field("ChanceSliders", &UISettingLevelPanel::ChanceSliders);
+    schema.Field("RewardsInputs", &UISettingLevelPanel::RewardsInputs);
+    schema.Field("numDJBySJ\u0412", &UISettingLevelPanel::numDJBySJV);
+    schema.Field("minNumJewelDown", &UISettingLevelPanel::minNumJewelDown);
+    schema.Field("maxNumJewelDown", &UISettingLevelPanel::maxNumJewelDown);
+    schema.Field("beeMinCount", &UISettingLevelPanel::beeMinCount);
+    schema.Field("beeMaxCount", &UISettingLevelPanel::beeMaxCount);
+    schema.Field("sizeFieldRows", &UISettingLevelPanel::sizeFieldRows);
+    schema.Field("sizeFieldCols", &UISettingLevelPanel::sizeFieldCols);
+    schema.Field("sprite0", &UISettingLevelPanel::sprite0);
+    schema.Field("sprite1", &UISettingLevelPanel::sprite1);
+    schema.Field("sprite2", &UISettingLevelPanel::sprite2);
+    schema.Field("sprite3", &UISettingLevelPanel::sprite3);
+    schema.Field("sprite4", &UISettingLevelPanel::sprite4);
+    schema.Field("sprite5", &UISettingLevelPanel::sprite5);
+    schema.Field("sprite6", &UISettingLevelPanel::sprite6);
     schema.Field("version", &UISettingLevelPanel::version);
     schema.Field("specialChance", &UISettingLevelPanel::specialChance);
     schema.Field("battleToggle", &UISettingLevelPanel::battleToggle);
@@ -76,6 +92,10 @@ void UISettingLevelPanel::OnCreated() {
     inst = this;
     reqInputs.clear();
     startsInputs.clear();
+    rewardInputs.clear();
+    if (RewardsInputs)
+        for (auto* input : RewardsInputs->GetComponentsInChildren<tartlet::InputField>(true))
+            rewardInputs.push_back(input);
     sliders.clear();
     if (ReqInputs)
         for (auto* input : ReqInputs->GetComponentsInChildren<tartlet::InputField>(true)) reqInputs.push_back(input);
@@ -92,8 +112,6 @@ void UISettingLevelPanel::OnCreated() {
             if (target) target->interactable(on);
         });
     }
-    // Published and filled while active in the scene; shown on the designer's call.
-    object().SetActive(false);
 }
 
 void UISettingLevelPanel::Show() {
@@ -111,6 +129,10 @@ void UISettingLevelPanel::OnDestroyed() {
 tartlet::Toggle* UISettingLevelPanel::RowToggle(tartlet::Slider& slider) const {
     tartlet::Object* row = slider.object().parent();
     return row ? row->GetComponentInChildren<tartlet::Toggle>(true) : nullptr;
+}
+
+std::array<UISelectJewelSprite*, 7> UISettingLevelPanel::Sprites() const {
+    return {sprite0.get(), sprite1.get(), sprite2.get(), sprite3.get(), sprite4.get(), sprite5.get(), sprite6.get()};
 }
 
 tartlet::Object* UISettingLevelPanel::GetChildByName(std::string_view name, tartlet::Object* container) {
@@ -134,8 +156,27 @@ void UISettingLevelPanel::SetSettings() {
     if (isHard) isHard->isOn(level->isHard);
     if (isShowChocolate) isShowChocolate->isOn(level->isShowChocolate);
     if (specialChance) specialChance->text(std::to_string(level->special.chance));
+    const std::pair<tartlet::InputField*, int> numbers[] = {
+        {numDJBySJV.get(), level->jd.num},       {minNumJewelDown.get(), level->jd.min},
+        {maxNumJewelDown.get(), level->jd.max},  {beeMinCount.get(), level->bee.min},
+        {beeMaxCount.get(), level->bee.max},     {sizeFieldRows.get(), level->field.rows},
+        {sizeFieldCols.get(), level->field.cols}};
+    for (auto [input, value] : numbers) {
+        if (input) input->text(std::to_string(value));
+    }
+    const auto sprites = Sprites();
+    for (std::size_t colour = 0; colour < sprites.size(); ++colour) {
+        if (sprites[colour]) sprites[colour]->SetActiveToggle(level->jewelSprite[colour]);
+    }
     for (auto& input : reqInputs) {
         if (input) input->text(std::to_string(level->GetRequirementNeed(Name(*input))));
+    }
+    for (auto& input : rewardInputs) {
+        if (!input) continue;
+        const auto found =
+            std::find_if(level->rewards.begin(), level->rewards.end(),
+                         [&](const LevelManager::StatData& reward) { return reward.stat == Name(*input); });
+        input->text(std::to_string(found != level->rewards.end() ? found->count : 0));
     }
     if (!level->starsScore.empty()) {
         const auto parts = Split(level->starsScore, ';');
@@ -213,6 +254,35 @@ bool UISettingLevelPanel::ApplySettings(std::string& error) {
         }
         special = *value;
     }
+    struct Number {
+        tartlet::InputField* input;
+        const char* what;
+        int value;
+    };
+    Number numbers[] = {{numDJBySJV.get(), "the number of down items", level->jd.num},
+                        {minNumJewelDown.get(), "the least down items", level->jd.min},
+                        {maxNumJewelDown.get(), "the most down items", level->jd.max},
+                        {beeMinCount.get(), "the least bees", level->bee.min},
+                        {beeMaxCount.get(), "the most bees", level->bee.max}};
+    for (Number& number : numbers) {
+        if (!number.input) continue;
+        auto value = ReadWhole(number.input->text());
+        if (!value || *value < 0) {
+            error = fmt::format("{} '{}' is no count", number.what, number.input->text());
+            return false;
+        }
+        number.value = *value;
+    }
+    std::vector<LevelManager::StatData> rewards;
+    for (auto& input : rewardInputs) {
+        if (!input || input->text().empty() || input->text() == "0") continue;
+        auto count = ReadWhole(input->text());
+        if (!count || *count < 0) {
+            error = fmt::format("the reward {} holds '{}', which is no count", Name(*input), input->text());
+            return false;
+        }
+        rewards.push_back({Name(*input), *count});
+    }
     std::vector<LevelManager::StatData> goals;
     for (auto& input : reqInputs) {
         if (!input || input->text().empty() || input->text() == "0") continue;
@@ -257,8 +327,16 @@ bool UISettingLevelPanel::ApplySettings(std::string& error) {
     if (battleToggle) level->isBattle = battleToggle->isOn();
     if (isHard) level->isHard = isHard->isOn();
     if (isShowChocolate) level->isShowChocolate = isShowChocolate->isOn();
-    // TODO(level settings): rewards, bees, the down items and the colour pictures have no widgets
-    // in the form yet; the level keeps its own values of them.
+    level->jd.num = numbers[0].value;
+    level->jd.min = numbers[1].value;
+    level->jd.max = numbers[2].value;
+    level->bee.min = numbers[3].value;
+    level->bee.max = numbers[4].value;
+    const auto sprites = Sprites();
+    for (std::size_t colour = 0; colour < sprites.size(); ++colour) {
+        if (sprites[colour]) level->jewelSprite[colour] = sprites[colour]->GetActiveToggle();
+    }
+    if (!rewardInputs.empty()) level->rewards = std::move(rewards);
     if (!reqInputs.empty()) level->requirements = MergeGoals(level->requirements, goals);
     if (!startsInputs.empty()) level->starsScore = stars;
     // An empty table is the board's default one: left empty while the sliders still show it.
