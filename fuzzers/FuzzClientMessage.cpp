@@ -2,6 +2,7 @@
 // that has already registered a device and bound its session, so every request is reachable.
 // A second, idle player shares groups and chat with it. The service must answer each request
 // with one well-formed frame, never throw, and never send a frame the client cannot read.
+#include "protocol/MessageTypes.h"
 #include "protocol/RecordsJson.h"
 #include "server/Database.h"
 #include "server/GameService.h"

@@ -1,5 +1,6 @@
 // The maker tools' text codec: any text either reads as a value or is refused with a reason. A
-// value read must write and read back as the same value, and its text must then stay the same.
+// value read must write a text that reads back to a value writing the same text again. (Values
+// are not compared: an empty table and an empty list both write as "a:0:{}" and read as a list.)
 // Line ends are kept as they are, since the XML-safe mode changes them on purpose; that mode
 // only has to read without harm.
 #include "tools/dev/PelkorServerSerializer.h"
@@ -25,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const std::string written = plain.Serialize(*value);
     const auto again = plain.Unserialize(written, &error);
-    if (!again || !(*again == *value) || plain.Serialize(*again) != written) {
+    if (!again || plain.Serialize(*again) != written) {
         fprintf(stderr, "read back differently: %s\n", written.c_str());
         std::abort();
     }

@@ -90,8 +90,8 @@ public:
         engine = std::make_unique<tartlet::Engine>(*assets);
         engine->SetService<tartlet::Preferences>(&prefs);
         engine->SetService<tartlet::Device>(&device);
-        engine->clock() =
-            tartlet::Clock::Simulated(tartlet::DateTime::FromParts(2024, 5, 10, 12, 0, 0, tartlet::DateTime::Kind::Utc));
+        engine->clock() = tartlet::Clock::Simulated(
+            tartlet::DateTime::FromParts(2024, 5, 10, 12, 0, 0, tartlet::DateTime::Kind::Utc));
     }
 
     void Write(const std::string& relative, const std::string& text) {

@@ -59,12 +59,12 @@ void SendAll(RealtimeClient::Impl& impl, Reads& reads) {
     using Impl = RealtimeClient::Impl;
     using namespace protocol;
     const Json none = Json::object();
-    impl.Send<RealtimeSession>(
-        request::Authenticate, none, reads.Done<RealtimeSession>(), reads.Failed(), [](const Json& payload) {
-            auto session = RealtimeSession::Restore(payload.at("token").get<std::string>());
-            if (!session) throw std::invalid_argument("token");
-            return *session;
-        });
+    impl.Send<RealtimeSession>(request::Authenticate, none, reads.Done<RealtimeSession>(), reads.Failed(),
+                               [](const Json& payload) {
+                                   auto session = RealtimeSession::Restore(payload.at("token").get<std::string>());
+                                   if (!session) throw std::invalid_argument("token");
+                                   return *session;
+                               });
     impl.Send<bool>(request::Connect, none, reads.Done<bool>(), reads.Failed(), [&impl](const Json& payload) {
         if (payload.contains("server_ms")) impl.serverTime = payload["server_ms"].get<std::int64_t>();
         return true;
