@@ -1,5 +1,9 @@
 #include "protocol/RecordsJson.h"
 
+#include <cstdint>
+#include <limits>
+#include <vector>
+
 namespace tartlet::protocol {
 namespace {
 
@@ -128,9 +132,27 @@ std::string EncodePush(std::string_view type, const Json& payload) {
     return Dump(Json{{"push", type}, {"payload", payload}});
 }
 
+bool NumbersFit(const Json& json) {
+    constexpr double kLow = std::numeric_limits<std::int32_t>::min();
+    constexpr double kHigh = -kLow;
+    // A walk of its own, not a recursion: a frame of 1 MiB can nest far deeper than the stack.
+    std::vector<const Json*> open{&json};
+    while (!open.empty()) {
+        const Json& node = *open.back();
+        open.pop_back();
+        if (node.is_number_float()) {
+            const double number = node.get<double>();
+            if (!(number >= kLow && number < kHigh)) return false;
+        } else if (node.is_structured()) {
+            for (const Json& item : node) open.push_back(&item);
+        }
+    }
+    return true;
+}
+
 std::optional<Frame> DecodeFrame(std::string_view text) {
     Json json = Json::parse(text, nullptr, false);
-    if (json.is_discarded() || !json.is_object()) return std::nullopt;
+    if (json.is_discarded() || !json.is_object() || !NumbersFit(json)) return std::nullopt;
     try {
         Frame frame;
         if (auto push = json.find("push"); push != json.end()) {

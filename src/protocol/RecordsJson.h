@@ -70,7 +70,14 @@ std::string EncodeFailure(std::uint64_t id, const Error& error);
 std::string EncodePush(std::string_view type, const Json& payload);
 
 /// nullopt for text that is not JSON or not one of the four shapes. A request without a
-/// payload gets an empty object; a payload that is not an object is malformed.
+/// payload gets an empty object; a payload that is not an object is malformed, and so is a
+/// frame that fails NumbersFit.
 std::optional<Frame> DecodeFrame(std::string_view text);
+
+/// False when the document holds a number with a fraction or an exponent (a JSON float) outside
+/// the range of a 32-bit integer. Every number of the protocol is an integer and the readers
+/// convert floats to integers, which is undefined past the target's range; an integer too large
+/// for 64 bits also reads as a float. Integers written as integers always fit.
+bool NumbersFit(const Json& json);
 
 }  // namespace tartlet::protocol

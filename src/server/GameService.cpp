@@ -253,6 +253,7 @@ Json ParseArgs(const std::string& text) {
     Json json = Json::parse(text, nullptr, false);
     if (json.is_discarded() || !json.is_object())
         throw ServiceError{ErrorCode::BadRequest, "payload is no JSON object"};
+    if (!protocol::NumbersFit(json)) throw ServiceError{ErrorCode::BadRequest, "a number out of range"};
     return json;
 }
 

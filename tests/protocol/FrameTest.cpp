@@ -28,9 +28,13 @@ TEST(ProtocolFrames, RoundTripEveryShape) {
 TEST(ProtocolFrames, MalformedTextIsRefused) {
     for (const char* text :
          {"", "[]", "{", R"({"type":"rpc"})", R"({"id":-1,"type":"rpc"})", R"({"id":1,"type":"rpc","payload":[1]})",
-          R"({"id":"1","type":"rpc"})", R"({"id":1,"type":5})"}) {
+          R"({"id":"1","type":"rpc"})", R"({"id":1,"type":5})",
+          // Floats no integer field can hold; too large for 64 bits reads as a float too.
+          R"({"push":"clock","payload":{"ms":17153424088888888888888880000}})",
+          R"({"id":4,"type":"groups.list","payload":{"count":[1e30]}})"}) {
         EXPECT_FALSE(DecodeFrame(text)) << text;
     }
+    EXPECT_TRUE(DecodeFrame(R"({"push":"clock","payload":{"ms":1.5e9}})"));
 }
 
 TEST(ProtocolErrors, TheGameTestsTwoCodesByNumber) {

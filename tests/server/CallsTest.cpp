@@ -105,4 +105,6 @@ TEST(ServerCalls, AnalyticsAreAppendedAndUnknownCallsRefused) {
     EXPECT_NE(line.find(ann.id), std::string::npos);
     EXPECT_EQ(ann.Call("no_such_call", "{}").Code(), ErrorCode::UnknownType);
     EXPECT_EQ(ann.Call("set_score", "not json").Code(), ErrorCode::BadRequest);
+    // A float no integer can hold is refused before any reader converts it.
+    EXPECT_EQ(ann.Call("set_score", R"({"score":1e30})").Code(), ErrorCode::BadRequest);
 }

@@ -88,7 +88,9 @@ TEST_F(Codec, ATextThatClaimsMoreThanItHoldsFailsTheRead) {
     }();
     for (const std::string& text :
          std::vector<std::string>{"s:50:\"short\";", "s:2:\"abc\";", "a:1000000000:{}", "a:2:{i:0;b:1;}",
-                                  "i:99999999999;", "i:1", "d:x;", "s:-1:\"\";", deep}) {
+                                  "i:99999999999;", "i:1", "d:x;", "s:-1:\"\";", deep,
+                                  // No whole UTF-8 characters: written back, the length would not read.
+                                  "s:11:\"li8ne\nbrej\x91\x8c\";", "s:2:\"\xc3\x61\";"}) {
         std::string error;
         EXPECT_FALSE(codec.Unserialize(text, &error)) << text;
         EXPECT_FALSE(error.empty()) << text;

@@ -45,16 +45,25 @@ std::size_t Utf16Length(std::string_view text) {
     return units;
 }
 
-/// The bytes of `text` from `start` that make `units` 16-bit units; none when the text ends first
-/// or the count splits a character.
+bool IsContinuation(char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
+
+/// The bytes of `text` from `start` that make `units` 16-bit units; none when the text ends first,
+/// the count splits a character or the bytes are no whole UTF-8 characters. A stray continuation
+/// byte or a lead without its continuations would be counted otherwise by Utf16Length, and the
+/// text written back would claim a length that no longer reads.
 std::optional<std::size_t> BytesForUnits(std::string_view text, std::size_t start, std::size_t units) {
     std::size_t pos = start;
     while (units > 0) {
         if (pos >= text.size()) return std::nullopt;
         const auto lead = static_cast<unsigned char>(text[pos]);
+        if (IsContinuation(text[pos])) return std::nullopt;
         const std::size_t bytes = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
         const std::size_t weight = lead >= 0xF0 ? 2 : 1;
         if (weight > units || pos + bytes > text.size()) return std::nullopt;
+        for (std::size_t k = 1; k < bytes; ++k)
+            if (!IsContinuation(text[pos + k])) return std::nullopt;
         pos += bytes;
         units -= weight;
     }
@@ -192,7 +201,7 @@ std::optional<PhpValue> PelkorServerSerializer::Read(std::string_view text, std:
         if (!units) return fail("a text without its length");
         if (!Expect(text, pos, '"')) return fail("a text without its opening quote");
         auto bytes = BytesForUnits(text, pos, *units);
-        if (!bytes) return fail(fmt::format("a text of length {} runs past the end", *units));
+        if (!bytes) return fail(fmt::format("a text of length {} runs past the end or is no UTF-8", *units));
         std::string read(text.substr(pos, *bytes));
         pos += *bytes;
         if (!Expect(text, pos, '"') || !Expect(text, pos, ';')) return fail("a text of the wrong length");
