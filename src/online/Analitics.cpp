@@ -83,7 +83,7 @@ void Analitics::OnCreated() {
     inst = this;
     if (auto* tracker = Sink<AttributionTracker>()) {
         tracker->TrackAppLaunch();
-        Log::Info("ANALYTICS APPSFLYER APP LAUNCH");
+        Log::Info("ANALYTICS ATTRIBUTION APP LAUNCH");
     }
     if (auto* mobile = Sink<MobileAnalytics>()) {
         mobile->StartSession();

@@ -28,13 +28,11 @@ cd "$root"
 SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$prefix/bin/tartlet" --data-dir "$root/data" --seed 7 \
   >"$root/console.txt" 2>&1 &
 game=$!
-# Start-up waits for the game server (none here) for a while; the log says when the game is up.
-for _ in $(seq 300); do
-  grep -q 'App - started' "$root/data/tartlet.log" 2>/dev/null && break
+# Some seconds of start-up (the log is flushed only at the end, so it cannot tell when it is up).
+for _ in $(seq 50); do
   kill -0 "$game" 2>/dev/null || break
   sleep 0.1
 done
-sleep 3
 kill -TERM "$game" 2>/dev/null || fail "the game stopped by itself: $(cat "$root/console.txt")"
 status=0
 wait "$game" || status=$?

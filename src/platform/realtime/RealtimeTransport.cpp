@@ -167,10 +167,11 @@ public:
                          asio::ssl::context::no_sslv3 | asio::ssl::context::no_tlsv1 | asio::ssl::context::no_tlsv1_1);
         tls_.set_verify_mode(asio::ssl::verify_peer);
         beast::error_code error;
+        // Both report through `error`; what they also return is the same code.
         if (options_.caFile.empty()) {
-            tls_.set_default_verify_paths(error);
+            static_cast<void>(tls_.set_default_verify_paths(error));
         } else {
-            tls_.load_verify_file(options_.caFile, error);
+            static_cast<void>(tls_.load_verify_file(options_.caFile, error));
         }
         caError_ = error ? "cannot read the CA file: " + error.message() : "";
         thread_ = std::thread([this] { io_.run(); });
@@ -210,8 +211,12 @@ public:
     }
 
     void Send(std::string frame) override {
-        if (tlsLink_) tlsLink_->Send(std::move(frame));
-        if (plainLink_) plainLink_->Send(std::move(frame));
+        // One link is open at a time; a frame moved into one is gone for any other.
+        if (tlsLink_) {
+            tlsLink_->Send(std::move(frame));
+        } else if (plainLink_) {
+            plainLink_->Send(std::move(frame));
+        }
     }
 
     void Close() override {
