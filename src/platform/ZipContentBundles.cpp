@@ -194,7 +194,7 @@ void ZipContentBundles::Poll() {
     // no earlier than the next Poll.
     for (BundleRequestId id : ready) {
         auto found = requests.find(id);
-        if (found == requests.end()) continue;
+        if (found == requests.end() || !found->second.result) continue;
         BundleCallback done = std::move(found->second.done);
         BundleResult result = std::move(*found->second.result);
         requests.erase(found);
