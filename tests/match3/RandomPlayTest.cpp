@@ -1,6 +1,6 @@
 // Seeded random play over boards that carry the rules' mechanics together: layers, walls, bonus
-// pieces, cookies, nuts and garbage, locks, ice, gifts, bricks of several hits, honey, jelly and
-// syrup, bees, the step script and paired portals.
+// pieces, cookies, nuts and garbage, locks and gifts of two grades, ice, bricks of several hits,
+// cats, bomb-only blocks, honey, jelly and syrup, bees, the step script and paired portals.
 // At each rest the model and the view agree, no cell is busy and no piece stands in two places;
 // every move comes to rest within a bound, and the level ends within one.
 #include "LevelFixture.h"
@@ -41,8 +41,10 @@ struct Extra {
 // the board by hand it would wait for a swap that never comes, counting as the board's move.
 constexpr Extra kPieceKinds[] = {{"V", 3}, {"H", 3}, {"F", 2}, {"A", 2}, {"S", 1},
                                  {"B", 1}, {"C", 2}, {"N", 1}, {"G", 2}};
-constexpr Extra kLayers[] = {{"Backing", 8}, {"Backing2", 3}, {"Jelly", 5}, {"Jelly2", 2}, {"Honey", 3}, {"Brick", 3},
-                             {"Brick2", 2},  {"Brick3", 1},   {"Lock", 4},  {"Freeze", 3}, {"Gift", 2},  {"Syrup", 2}};
+constexpr Extra kLayers[] = {{"Backing", 8},    {"Backing2", 3},   {"Jelly", 5},  {"Jelly2", 2},
+                             {"Honey", 3},      {"Brick", 3},      {"Brick2", 2}, {"Brick3", 1},
+                             {"Lock", 4},       {"Freeze", 3},     {"Gift", 2},   {"Syrup", 2},
+                             {"Lock,Lock2", 2}, {"Gift,Gift2", 1}, {"Cats3", 2},  {"DestroyingByBomb", 2}};
 constexpr Extra kMarks[] = {{"^", 4}, {"<", 4}};
 constexpr const char kColours[] = "rgbyp";
 
@@ -75,15 +77,11 @@ protected:
                 std::string names;
                 auto name = [&](const char* layer) { names += (names.empty() ? "" : ",") + std::string(layer); };
                 for (const Extra& layer : kLayers) {
-                    // Syrup in the portal's column cuts its foot off as a wall does (below).
-                    const bool cutsPortal = i == kPortalColumn && std::string_view(layer.text) == "Syrup";
-                    if (j > 0 && random.Range(0, 100) < layer.chance && !cutsPortal) name(layer.text);
+                    if (j > 0 && random.Range(0, 100) < layer.chance) name(layer.text);
                 }
                 if (j == 0) word += "+";
-                // A wall in the portal's column would cut its foot off from the entry: with a piece
-                // falling from beside into that foot the pieces then go round for ever.
                 for (const Extra& mark : kMarks) {
-                    if (j > 0 && i != kPortalColumn && random.Range(0, 100) < mark.chance) word += mark.text;
+                    if (j > 0 && random.Range(0, 100) < mark.chance) word += mark.text;
                 }
                 if (i == kPortalColumn && j == kSide - 1) name("TruePortalEnter");
                 if (i == kPortalColumn + 1 && j == 0) name("TruePortalExit");
@@ -125,6 +123,7 @@ protected:
             }
             EXPECT_EQ(piece->type, field().GetType(itr)) << "model and view disagree";
             EXPECT_TRUE(seen.insert(piece).second) << "one piece on two cells";
+            EXPECT_FALSE(piece->isDestroy) << "a piece being removed stays on the board";
             const glm::vec3 place = view_->IndexToWorldPoint(field().ItrToIndex(itr));
             EXPECT_LT(glm::distance(piece->object().localPosition(), place), kPlaceTolerance)
                 << "the piece rests off its cell: " << piece->object().localPosition().x << ","
@@ -220,7 +219,7 @@ TEST_P(RandomPlayTest, EveryRestIsSoundAndTheLevelEnds) {
                              << Board();
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, RandomPlayTest, testing::Range(1, 41));
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomPlayTest, testing::Range(1, 301));
 
 }  // namespace
 }  // namespace match3test
