@@ -102,7 +102,7 @@ public:
         }
         ++shared_.finished;
         beast::error_code ignored;
-        static_cast<void>(beast::get_lowest_layer(ws_).socket().close(ignored));
+        beast::get_lowest_layer(ws_).socket().close(ignored);
     }
 
 private:

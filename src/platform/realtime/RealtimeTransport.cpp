@@ -167,11 +167,10 @@ public:
                          asio::ssl::context::no_sslv3 | asio::ssl::context::no_tlsv1 | asio::ssl::context::no_tlsv1_1);
         tls_.set_verify_mode(asio::ssl::verify_peer);
         beast::error_code error;
-        // Both report through `error`; what they also return is the same code.
         if (options_.caFile.empty()) {
-            static_cast<void>(tls_.set_default_verify_paths(error));
+            tls_.set_default_verify_paths(error);
         } else {
-            static_cast<void>(tls_.load_verify_file(options_.caFile, error));
+            tls_.load_verify_file(options_.caFile, error);
         }
         caError_ = error ? "cannot read the CA file: " + error.message() : "";
         thread_ = std::thread([this] { io_.run(); });
