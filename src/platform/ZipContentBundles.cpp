@@ -194,9 +194,11 @@ void ZipContentBundles::Poll() {
     // no earlier than the next Poll.
     for (BundleRequestId id : ready) {
         auto found = requests.find(id);
-        if (found == requests.end() || !found->second.result) continue;
+        if (found == requests.end()) continue;
+        auto& answer = found->second.result;
+        if (!answer) continue;
         BundleCallback done = std::move(found->second.done);
-        BundleResult result = std::move(*found->second.result);
+        BundleResult result = std::move(*answer);
         requests.erase(found);
         if (!result.ok()) Log::Warning("ContentBundles - {}: {}", result.name, result.error);
         if (done) done(result);
