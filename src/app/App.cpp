@@ -111,7 +111,7 @@ bool App::Build(std::string& error) {
             rendererOptions.vsync = options_.targetSize == glm::ivec2(0);
             renderer_ = std::make_unique<Renderer>(*window_, rendererOptions);
         }
-        fonts_ = std::make_unique<FontLibrary>();
+        fonts_ = std::make_unique<FontLibrary>(FontLibrary::FacePaths((assetRoot / "fonts").string()));
     } catch (const std::exception& failure) {
         error = failure.what();
         return false;
@@ -174,6 +174,7 @@ bool App::Build(std::string& error) {
 
     drawList_ = std::make_unique<DrawList>();
     Log::Info("App - started, assets at {}", assetRoot.string());
+    Log::Info("App - first font {}", fonts_->FacePath(0));
     if (!options_.firstScene.empty()) engine_->LoadScene(options_.firstScene);
     return true;
 }

@@ -137,7 +137,9 @@ void GameField::MakeWindPath(int start) {
     if (tartlet::Object* view = Spawner::Instantiate(kWindView, parent)) {
         _windViews.push_back(view);
         if (auto* wind = view->GetComponent<Winds>()) {
-            wind->Init(segments.front().front(), std::move(segments), start);
+            // Read before the move: the order in which arguments are evaluated is not fixed.
+            const glm::vec3 first = segments.front().front();
+            wind->Init(first, std::move(segments), start);
             if (m3Logic) m3Logic->winds.push_back(wind);
         }
     }

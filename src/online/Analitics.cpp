@@ -110,7 +110,7 @@ void Analitics::Init() {
 void Analitics::AppStart() {
     if (auto* tracker = Sink<AttributionTracker>()) {
         tracker->TrackAppLaunch();
-        Log::Info("ANALYTICS APPSFLYER APP LAUNCH");
+        Log::Info("ANALYTICS ATTRIBUTION APP LAUNCH");
     }
     if (auto* mobile = Sink<MobileAnalytics>()) {
         mobile->StartSession();
@@ -239,8 +239,8 @@ void Analitics::AppLaunch(const std::string& userId) {
     for (int i = 0; i < 6; ++i) {
         balance.emplace_back("booster" + std::to_string(i + 1), Exp::PlayerData::GetInt(kBoosters[i]));
     }
-    const auto& social = SocialManager::inst;
-    balance.emplace_back("friends", social && social->Friends ? static_cast<int>(social->Friends->size()) : -1);
+    const auto* friends = SocialManager::inst ? &SocialManager::inst->Friends : nullptr;
+    balance.emplace_back("friends", friends && *friends ? static_cast<int>((*friends)->size()) : -1);
     balance.emplace_back("level_id", CurrentLevel() + 1);
     balance.emplace_back("is_depositor", GameSave::inst && GameSave::inst->isDepositor());
     NamedEvent("balance", balance);

@@ -195,8 +195,10 @@ void ZipContentBundles::Poll() {
     for (BundleRequestId id : ready) {
         auto found = requests.find(id);
         if (found == requests.end()) continue;
+        auto& answer = found->second.result;
+        if (!answer) continue;
         BundleCallback done = std::move(found->second.done);
-        BundleResult result = std::move(*found->second.result);
+        BundleResult result = std::move(*answer);
         requests.erase(found);
         if (!result.ok()) Log::Warning("ContentBundles - {}: {}", result.name, result.error);
         if (done) done(result);

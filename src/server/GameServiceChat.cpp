@@ -3,6 +3,7 @@
 #include "server/GameServiceImpl.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace tartlet::server {
 namespace {
@@ -11,6 +12,8 @@ constexpr std::size_t kMaxIdBytes = 64;
 constexpr int kDefaultHistory = 10;
 constexpr int kKeptMessagesPerGroup = 500;
 constexpr int kMaxHelpAnswers = 5;
+// A help count kept as text is read in base 10; one too large for any count reads as the largest.
+constexpr int kDecimal = 10;
 constexpr std::int64_t kNoticeHelpProgress = 102;
 constexpr std::int64_t kNoticeLife = 103;
 constexpr const char* kTopicPrefix = "group.";
@@ -152,7 +155,7 @@ std::string GameServiceImpl::SetHelps(Request& request, const Json& args) {
     }
     const auto& help = data["help"];
     std::int64_t count = help.is_number()   ? help.get<std::int64_t>()
-                         : help.is_string() ? std::atoll(help.get<std::string>().c_str())
+                         : help.is_string() ? std::strtoll(help.get<std::string>().c_str(), nullptr, kDecimal)
                                             : 0;
     if (count >= kMaxHelpAnswers) throw ServiceError{ErrorCode::AlreadyDone, "the request has all its answers"};
 

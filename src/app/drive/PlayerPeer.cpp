@@ -266,12 +266,14 @@ namespace {
 
 void Player(Driver& driver, const ScriptLine& line) {
     ExpectCount(line.arguments(), 1, 1, "player N");
+    constexpr const char* kUsage = "usage: player N (1 is this game, 2 and up are further players)";
     int number = 0;
     try {
         number = std::stoi(line.arguments()[0].text);
     } catch (const std::exception&) {
+        throw DriveError(kUsage);  // no number at all
     }
-    if (number < 1) throw DriveError("usage: player N (1 is this game, 2 and up are further players)");
+    if (number < 1) throw DriveError(kUsage);
     if (number == 1) {
         driver.RouteLines({});
         return;

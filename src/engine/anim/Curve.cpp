@@ -10,7 +10,7 @@ namespace tartlet {
 Curve::Curve(std::vector<CurveKey> keys) {
     SortKeepingOrder(keys, [](const CurveKey& key) { return key.time; });
     keys_.reserve(keys.size());
-    for (CurveKey& key : keys) keys_.push_back({std::move(key)});
+    for (const CurveKey& key : keys) keys_.push_back({key});
     ResolveSlopes();
 }
 

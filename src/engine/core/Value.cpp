@@ -59,6 +59,7 @@ int ValueAs<int>(const Value& value) {
             long long parsed = std::stoll(*v, &used);
             if (used == v->size()) return SaturatingInt(static_cast<float>(parsed));
         } catch (const std::exception&) {
+            Mismatch("a whole number", value);  // no number at all, or one beyond any integer
         }
     }
     Mismatch("a whole number", value);
@@ -75,6 +76,7 @@ float ValueAs<float>(const Value& value) {
             float parsed = std::stof(*v, &used);
             if (used == v->size()) return parsed;
         } catch (const std::exception&) {
+            Mismatch("a number", value);  // no number at all, or one beyond any float
         }
     }
     Mismatch("a number", value);

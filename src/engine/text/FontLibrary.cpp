@@ -152,6 +152,18 @@ std::vector<std::string> FontLibrary::SystemFacePaths() {
     return found;
 }
 
+std::vector<std::string> FontLibrary::FacePaths(const std::string& folder) {
+    std::vector<std::string> shipped;
+    for (const FaceSearch& search : kFaceSearch) {
+        std::filesystem::path face =
+            std::filesystem::path(folder) / std::filesystem::path(search.paths.front()).filename();
+        std::error_code error;
+        if (!std::filesystem::is_regular_file(face, error)) return SystemFacePaths();
+        shipped.push_back(face.string());
+    }
+    return shipped;
+}
+
 FontLibrary::FontLibrary() : FontLibrary(SystemFacePaths()) {}
 
 FontLibrary::FontLibrary(std::vector<std::string> facePaths) {

@@ -2,7 +2,8 @@
 // The game's fonts and everything measured from them. There is one typeface with a fallback:
 // Comfortaa Bold, then DejaVu Sans Bold for the characters Comfortaa lacks; each character is
 // drawn from the first face that has it. Faces are read from the system's font folders (the
-// packages fonts-comfortaa and fonts-dejavu-core, which also carry the licences).
+// packages fonts-comfortaa and fonts-dejavu-core, which also carry the licences), or from a folder
+// of the game's own when it ships them (an installed game, whose fonts folder holds the licences).
 //
 // TextLayout asks for metrics at exact pixel sizes; GlyphCache asks for glyph bitmaps. Fonts are
 // opened from memory at each size on first use and the least recently used are closed again, so
@@ -43,6 +44,8 @@ class FontLibrary {
 public:
     /// The system fonts; throws std::runtime_error naming the package when a face is missing.
     FontLibrary();
+    /// The faces in `folder`, by the system files' names, when it holds every one; else the system's.
+    static std::vector<std::string> FacePaths(const std::string& folder);
     /// Faces in fallback order.
     explicit FontLibrary(std::vector<std::string> facePaths);
     ~FontLibrary();

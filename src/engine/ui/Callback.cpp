@@ -29,6 +29,7 @@ Value ScalarValue(const DataNode& node) {
         const float number = std::stof(text, &used);
         if (used == text.size()) return number;
     } catch (const std::exception&) {
+        return text;  // no number at the start, or one out of range: the word itself
     }
     return text;
 }

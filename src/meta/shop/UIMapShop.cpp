@@ -115,8 +115,10 @@ void UIMapShop::OnOpenTap() {
 }
 
 void UIMapShop::OnBuyClick() {
-    if (!buyPanel || !buyPanel->itemData || !canBuy_) return;
-    const ShopItemData item = *buyPanel->itemData;
+    if (!buyPanel || !canBuy_) return;
+    const std::optional<ShopItemData>& chosen = buyPanel->itemData;
+    if (!chosen) return;
+    const ShopItemData item = *chosen;
     if (!GameSave::inst || !GameSave::inst->TrySpendMoney(item.cost)) {
         Hide();
         if (UIMap::current && UIMap::current->noMoneyPanel) UIMap::current->noMoneyPanel->ShowQueue();

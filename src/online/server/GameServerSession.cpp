@@ -56,7 +56,8 @@ Routine GameServer::Connect() {
     while (!isConnected) {
         auto answer = Probe(engine());
         co_await Until([answer] { return answer->has_value(); });
-        if (!(*answer)->ok()) {
+        const auto& reply = *answer;
+        if (!reply || !reply->ok()) {
             Log::Info("No Internet!");
             co_await Seconds(kOfflineRetrySeconds);
             continue;
@@ -165,8 +166,9 @@ Routine GameServer::CountryThenWatchdog() {
 Routine GameServer::GetMyCountry() {
     auto answer = Probe(engine());
     co_await Until([answer] { return answer->has_value(); });
-    if (!(*answer)->ok()) co_return;
-    countryCode = (*answer)->body;
+    const auto& reply = *answer;
+    if (!reply || !reply->ok()) co_return;
+    countryCode = reply->body;
     if (auto country = ISO3166::FromAlpha2(countryCode)) Country = country->Name();
     Log::Info("Country code '{0}', country '{1}'", countryCode, Country);
 }

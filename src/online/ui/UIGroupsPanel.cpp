@@ -211,7 +211,8 @@ Routine UIGroupsPanel::WaitConnectionHost() {
             *answer = false;
         }
         co_await Until([answer] { return answer->has_value(); });
-        isInternet = **answer;
+        const std::optional<bool>& reply = *answer;
+        isInternet = reply && *reply;
         if (isInternet) break;
         Log::Info("No Internet!");
         co_await Seconds(kProbeRetry);

@@ -23,6 +23,7 @@ void AnalyticsRecorder::Record(std::string_view call, const std::function<void(J
         try {
             Log::Warning("AnalyticsRecorder - could not record {} in {}", call, file_.path().filename().string());
         } catch (...) {
+            // the log itself failed: nothing is left to tell, and a recorder never throws
         }
     }
 }

@@ -124,6 +124,7 @@ void JsonLinesFile::Fail(std::string_view why) noexcept {
     try {
         Log::Warning("JsonLinesFile - {} cannot be written: {}", file_.filename().string(), why);
     } catch (...) {
+        // the log itself failed: nothing is left to tell, and this is noexcept
     }
 }
 

@@ -210,8 +210,12 @@ public:
     }
 
     void Send(std::string frame) override {
-        if (tlsLink_) tlsLink_->Send(std::move(frame));
-        if (plainLink_) plainLink_->Send(std::move(frame));
+        // One link is open at a time; a frame moved into one is gone for any other.
+        if (tlsLink_) {
+            tlsLink_->Send(std::move(frame));
+        } else if (plainLink_) {
+            plainLink_->Send(std::move(frame));
+        }
     }
 
     void Close() override {

@@ -148,7 +148,8 @@ std::optional<SocialAccessToken> SocialStandIn::AccessToken() const {
 }
 
 const SocialAccount* SocialStandIn::Me() const {
-    return IsLoggedIn() ? accounts_.Find(token_->userId) : nullptr;
+    if (!token_ || !IsLoggedIn()) return nullptr;
+    return accounts_.Find(token_->userId);
 }
 
 void SocialStandIn::ActivateApp() {
@@ -157,7 +158,7 @@ void SocialStandIn::ActivateApp() {
 
 void SocialStandIn::LogInWithReadPermissions(std::vector<std::string> permissions, ResultDone done) {
     if (!initialized_) return Deliver(std::move(done), Failure("the social network is not initialised"));
-    if (IsLoggedIn()) {
+    if (token_ && IsLoggedIn()) {
         for (std::string& permission : permissions) {
             auto& granted = token_->permissions;
             if (IsKnownPermission(permission) && std::find(granted.begin(), granted.end(), permission) == granted.end())

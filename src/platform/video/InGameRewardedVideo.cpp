@@ -70,7 +70,9 @@ void InGameRewardedVideo::Poll(float unscaledSeconds) {
         showing_->elapsed += unscaledSeconds;
         if (showing_->elapsed >= options_.headlessSeconds) showing_->outcome = options_.headlessOutcome;
     }
-    if (state_ == State::Playing && showing_->outcome) End(*showing_->outcome);
+    if (state_ == State::Playing) {
+        if (const std::optional<VideoOutcome> known = showing_->outcome) End(*known);
+    }
     if (state_ != State::Ending) return;
 
     auto ended = std::move(showing_);

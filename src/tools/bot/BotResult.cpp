@@ -61,7 +61,9 @@ void BotResult::Fill() {
     GamesCount = WinCount + LoseCount + ErrorCount;
     Attempts =
         WinCount != 0 ? static_cast<float>(GamesCount) / static_cast<float>(WinCount) : static_cast<float>(GamesCount);
-    WinRate = GamesCount != 0 ? static_cast<float>(std::int64_t{WinCount} * kPercent / GamesCount) : 0.0f;
+    // Whole percent, rounded down, as the runs print it.
+    const std::int64_t percent = GamesCount != 0 ? std::int64_t{WinCount} * kPercent / GamesCount : 0;
+    WinRate = static_cast<float>(percent);
     const Summary scores = Summarise(Scores);
     MinScore = scores.min;
     MediumScore = scores.medium;
