@@ -12,6 +12,7 @@
 #include "match3/level/Level.h"
 #include "match3/levels/LevelManager.h"
 #include "meta/tutorial/TutorUpGame.h"
+#include "online/SocialManager.h"
 #include "tools/bot/BotRunner.h"
 
 namespace {
@@ -102,7 +103,7 @@ void UIStartLevelPanel::OnCloseClick() {
 }
 
 void UIStartLevelPanel::OnConnectClick() {
-    // TODO(social): SocialManager::Login once the social layer has it.
+    if (tartlet::SocialManager::inst) tartlet::SocialManager::inst->Login();
 }
 
 void UIStartLevelPanel::ClickAdvicePanel() {
