@@ -91,6 +91,7 @@ TEST_F(SaveKill, AGameKilledWhileItSavesLeavesAWholeSaveThatTheNextStartReads) {
     std::uniform_int_distribution<int> killAfterUs(0, kMaxKillDelayUs);
 
     int lastSeen = -1;
+    int midWrite = 0;  // kills that left a half-written temporary file: the moments that matter
     for (int round = 0; round < kRounds; ++round) {
         int pipe[2];
         ASSERT_EQ(::pipe(pipe), 0);
@@ -111,12 +112,14 @@ TEST_F(SaveKill, AGameKilledWhileItSavesLeavesAWholeSaveThatTheNextStartReads) {
         ASSERT_TRUE(ready) << "round " << round << ": the game ended before its first save";
         ASSERT_TRUE(WIFSIGNALED(status)) << "round " << round;
 
+        midWrite += std::filesystem::exists(File().string() + ".tmp");
         const int money = CheckedCoins(File());
         ASSERT_GT(money, 0) << "round " << round << ": the save is damaged";
         ASSERT_GT(money, lastSeen) << "round " << round << " lost what the round before had saved";
         lastSeen = money;
         if (std::filesystem::exists(File().string() + ".bak")) CheckedCoins(File().string() + ".bak");
     }
+    RecordProperty("kills_while_writing", midWrite);
     // Nothing was ever found damaged and set aside on opening.
     EXPECT_FALSE(std::filesystem::exists(File().string() + ".damaged-1"));
 }
