@@ -21,6 +21,8 @@ namespace {
 constexpr std::size_t kRecalled = 8;
 /// Chance that a tap aims at something drawn rather than anywhere on the screen.
 constexpr double kAimedTapChance = 0.7;
+/// Chance that a clock jump goes back in time.
+constexpr float kBackJumpChance = 0.2f;
 
 enum class Action { Tap, Drag, Back, Pause, Minimise, ClockJump, Server };
 
@@ -72,8 +74,10 @@ public:
             driver_.Step();
             break;
         case Action::ClockJump: {
-            const double seconds = std::round(Uniform(60.0f, 2 * 86400.0f));
-            doing = fmt::format("clock +{}", seconds);
+            // Now and then the clock goes back, as when a player sets the device's date right.
+            const double sign = Uniform(0, 1) < kBackJumpChance ? -1 : 1;
+            const double seconds = sign * std::round(Uniform(60.0f, 2 * 86400.0f));
+            doing = fmt::format("clock {}{}", seconds < 0 ? "" : "+", seconds);
             driver_.JumpClock(seconds);
             driver_.Step();
             break;
