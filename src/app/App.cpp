@@ -85,7 +85,7 @@ bool App::Build(std::string& error) {
     web.timeoutSeconds = settings_->GetFloat("web.timeoutSeconds", 10);
     web_ = std::make_unique<CurlWebClient>(web);
     bundles_ = std::make_unique<ZipContentBundles>(*web_, dataFolder_->File("bundles"));
-    links_ = std::make_unique<XdgLinks>();
+    links_ = std::make_unique<XdgLinks>(settings_->GetString("links.opener", "xdg-open"));  // the driver names a no-op
     device_ = std::make_unique<LinuxDevice>(dataFolder_->deviceId());
 
     assets_ = std::make_unique<Assets>(std::vector<std::string>{assetRoot.string()});

@@ -4,6 +4,8 @@
 //
 //   tartlet-drive [--data-dir D] [--set k=v] [--seed N] [--scene S] [--out DIR] SCRIPT
 //   tartlet-drive --monkey N [--seed S] [SCRIPT]      random input (after the script, if any)
+//       --monkey-save new|advanced   from the save as it is, or from a player past level 20
+//       --monkey-offline             no private server coming and going among the actions
 //   --watch                     show the run in a window at real speed, for a person to follow
 //
 // Script syntax: words separated by spaces; "double quotes" hold a text (with \" and \\);
@@ -78,6 +80,12 @@ int main(int argc, char** argv) {
     cli.add_flag("--watch", options.watch, "Show the run in a window at real speed (needs a display)");
     cli.add_option("--monkey", monkey, "Random actions to make (after the script, if any)")
         ->check(CLI::NonNegativeNumber);
+    std::string monkeySave = "new";
+    cli.add_option("--monkey-save", monkeySave,
+                   "The monkey starts from the save as it is (new) or a player past level 20")
+        ->check(CLI::IsMember({"new", "advanced"}));
+    bool offline = false;
+    cli.add_flag("--monkey-offline", offline, "No private game server coming and going among the monkey's actions");
     int player = -1;
     cli.add_option("--player", player, "Run as a further player, fed by the first (internal: the reply pipe)")
         ->group("");
@@ -117,7 +125,8 @@ int main(int argc, char** argv) {
     try {
         tartlet::drive::Driver driver(options);
         if (!script.empty() && !driver.RunScript(text)) return 1;
-        if (monkey > 0 && !tartlet::drive::RunMonkey(driver, monkey, options.app.seed)) return 1;
+        const tartlet::drive::MonkeyOptions monkeyOptions{.advancedSave = monkeySave == "advanced", .server = !offline};
+        if (monkey > 0 && !tartlet::drive::RunMonkey(driver, monkey, options.app.seed, monkeyOptions)) return 1;
         if (!driver.Finish()) return 1;
     } catch (const tartlet::drive::DriveError& error) {
         std::cerr << "tartlet-drive: " << error.what() << "\n";

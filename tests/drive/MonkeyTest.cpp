@@ -1,7 +1,9 @@
-// The monkey repeats itself for a seed, and stops at the first check that fails.
+// The monkey repeats itself for a seed, stops at the first check that fails, and calls a screen
+// with nothing to press a dead end.
 #include "DriveFixture.h"
 
 #include "app/drive/Monkey.h"
+#include "app/drive/MonkeyChecks.h"
 #include "app/drive/Registry.h"
 
 namespace tartlet::drive::testing {
@@ -67,6 +69,30 @@ TEST_F(Monkey, StopsAtAFailingCheckAndNamesTheAction) {
     ASSERT_NE(at, std::string::npos) << errors;
     const int action = std::stoi(errors.substr(at + 7));
     EXPECT_TRUE(std::filesystem::exists(folder_ / "out" / ("monkey-" + std::to_string(action) + ".png")));
+}
+
+TEST_F(Monkey, AScreenHasAWayOutWhileSomethingThatTakesPressesShows) {
+    AddBox("Picture", {0, 0});
+    driver_->Step();
+    EXPECT_FALSE(HasWayOut(*driver_)) << "drawn, but nothing a player can press";
+
+    Object& play = AddBox("Play", {-3, 4});
+    AddCaption(play, "Play", true);
+    driver_->Step();
+    EXPECT_TRUE(HasWayOut(*driver_));
+
+    AddBox("Sheet", {-3, 5}, 4);  // in front of the button, and takes its press
+    driver_->Step();
+    EXPECT_FALSE(HasWayOut(*driver_));
+}
+
+TEST_F(Monkey, FailsOnAScreenThatStaysWithoutAWayOut) {
+    AddBox("Picture", {0, 0});
+    driver_->Step();
+    EXPECT_FALSE(RunMonkey(*driver_, 5000, 11));
+    const std::string errors = errors_.str();
+    EXPECT_NE(errors.find("no way out: nothing to press for 1"), std::string::npos) << errors;
+    EXPECT_GE(driver_->elapsed(), kNoWayOutSeconds);
 }
 
 }  // namespace

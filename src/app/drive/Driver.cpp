@@ -16,6 +16,8 @@ namespace tartlet::drive {
 namespace fs = std::filesystem;
 namespace {
 
+constexpr std::string_view kLinkOpenerSetting = "links.opener=";
+
 fs::path MakeTemporaryFolder(std::string_view purpose) {
     std::string pattern = (fs::temp_directory_path() / fmt::format("tartlet-drive-{}-XXXXXX", purpose)).string();
     if (!::mkdtemp(pattern.data())) throw DriveError(fmt::format("cannot make a temporary folder for {}", purpose));
@@ -37,6 +39,12 @@ Driver::Driver(DriveOptions options)
     app.silent = true;
     app.drawOnDemand = !options_.watch;
     if (app.seed == 0) app.seed = 1;
+    // A tap on a link (the privacy page, the store) must not open the browser of whoever runs the
+    // journeys; the app still hands the address over, to a program that does nothing.
+    if (std::none_of(app.assignments.begin(), app.assignments.end(),
+                     [](const std::string& each) { return each.starts_with(kLinkOpenerSetting); })) {
+        app.assignments.push_back(std::string(kLinkOpenerSetting) + "true");
+    }
     if (app.dataDir) {
         dataFolder_ = *app.dataDir;
     } else {

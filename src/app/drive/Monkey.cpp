@@ -1,8 +1,10 @@
 #include "app/drive/Monkey.h"
 
 #include "app/drive/Driver.h"
+#include "app/drive/MonkeyChecks.h"
 #include "app/drive/ObjectView.h"
 #include "app/drive/Registry.h"
+#include "app/drive/ServerPeer.h"
 #include "engine/render/Drawable.h"
 #include "engine/render/Graphics.h"
 
@@ -10,6 +12,7 @@
 
 #include <deque>
 #include <random>
+#include <vector>
 
 namespace tartlet::drive {
 namespace {
@@ -18,19 +21,22 @@ namespace {
 constexpr std::size_t kRecalled = 8;
 /// Chance that a tap aims at something drawn rather than anywhere on the screen.
 constexpr double kAimedTapChance = 0.7;
+/// Chance that a clock jump goes back in time.
+constexpr float kBackJumpChance = 0.2f;
 
-enum class Action { Tap, Drag, Back, Pause, Minimise, ClockJump };
+enum class Action { Tap, Drag, Back, Pause, Minimise, ClockJump, Server };
 
 struct Weighted {
     Action action;
     double weight;
 };
-constexpr Weighted kActions[] = {{Action::Tap, 50},   {Action::Drag, 15},    {Action::Back, 10},
-                                 {Action::Pause, 15}, {Action::Minimise, 3}, {Action::ClockJump, 7}};
+constexpr Weighted kActions[] = {{Action::Tap, 50},    {Action::Drag, 15},    {Action::Back, 10},
+                                 {Action::Pause, 15},  {Action::Minimise, 3}, {Action::ClockJump, 7},
+                                 {Action::Server, 1.5}};
 
 class Monkey {
 public:
-    Monkey(Driver& driver, std::uint64_t seed) : driver_(driver), random_(seed) {}
+    Monkey(Driver& driver, std::uint64_t seed, bool server) : driver_(driver), random_(seed), server_(server) {}
 
     /// Does one action; `doing` says what it is before it starts, for a failure inside it.
     void Act(std::string& doing) {
@@ -68,20 +74,37 @@ public:
             driver_.Step();
             break;
         case Action::ClockJump: {
-            const double seconds = std::round(Uniform(60.0f, 2 * 86400.0f));
-            doing = fmt::format("clock +{}", seconds);
+            // Now and then the clock goes back, as when a player sets the device's date right.
+            const double sign = Uniform(0, 1) < kBackJumpChance ? -1 : 1;
+            const double seconds = sign * std::round(Uniform(60.0f, 2 * 86400.0f));
+            doing = fmt::format("clock {}{}", seconds < 0 ? "" : "+", seconds);
             driver_.JumpClock(seconds);
             driver_.Step();
             break;
         }
+        case Action::Server:
+            doing = ToggleServer();
+            driver_.Step();
+            break;
         }
     }
 
 private:
     Action Pick() {
-        std::discrete_distribution<int> choose({kActions[0].weight, kActions[1].weight, kActions[2].weight,
-                                                kActions[3].weight, kActions[4].weight, kActions[5].weight});
+        std::vector<double> weights;
+        for (const Weighted& each : kActions)
+            weights.push_back(each.action != Action::Server || server_ ? each.weight : 0);
+        std::discrete_distribution<int> choose(weights.begin(), weights.end());
         return kActions[choose(random_)].action;
+    }
+
+    /// The first time a server starts (and the app restarts pointed at it); later it goes and comes
+    /// back with its state, as a player's connection would lose and find it.
+    std::string ToggleServer() {
+        auto* peer = dynamic_cast<ServerPeer*>(driver_.FindPeer(ServerPeer::kName));
+        const std::string line = peer && peer->running() ? "server stop" : "server start";
+        driver_.RunLine(ParseScript(line).front());
+        return line;
     }
 
     float Uniform(float low, float high) { return std::uniform_real_distribution<float>(low, high)(random_); }
@@ -105,13 +128,22 @@ private:
 
     Driver& driver_;
     std::mt19937_64 random_;
+    bool server_;
 };
 
 }  // namespace
 
-bool RunMonkey(Driver& driver, int actions, std::uint64_t seed) {
-    Monkey monkey(driver, seed);
+bool RunMonkey(Driver& driver, int actions, std::uint64_t seed, const MonkeyOptions& options) {
+    Monkey monkey(driver, seed, options.server);
     std::deque<std::string> recent;
+    if (options.advancedSave) {
+        try {
+            MakeAdvancedSave(driver);
+        } catch (const DriveError& error) {
+            driver.ReportFailure("monkey:0", fmt::format("the advanced save: {}", error.what()), "monkey-0.png");
+            return false;
+        }
+    }
     for (int number = 1; number <= actions; ++number) {
         std::string doing = "start";
         try {
