@@ -20,9 +20,11 @@
 namespace tartlet {
 namespace {
 
-// The appear effect, in canvas units (the room is drawn in the canvas): the image starts a little
-// up and small, rises, settles back while it swells and shrinks to its size.
-constexpr float kAppearFrom = 15.0f, kAppearPeak = 30.0f;
+// The appear effect: the image starts a little up and small, rises, settles back while it swells
+// and shrinks to its size. The lift is in world units for a room in the world, and a hundred
+// times that for a room drawn in the canvas.
+constexpr float kAppearFrom = 0.15f, kAppearPeak = 0.3f;
+constexpr float kCanvasUnitsPerWorldUnit = 100.0f;
 constexpr float kAppearStartScale = 0.9f, kAppearSwell = 1.05f;
 constexpr float kAppearStep = 0.2f, kSettleScaleSeconds = 0.1f;
 // The highlight pulse: a light grey and back, every half second, until stopped.
@@ -30,8 +32,19 @@ constexpr Colour kPulseColour{204, 204, 204, 255};
 constexpr Colour kRestColour{255, 255, 255, 255};
 constexpr float kPulseSeconds = 0.5f;
 
-Graphic* Tinted(Object& image) {
-    return image.GetComponent<Graphic>();
+/// The component that colours the image: a canvas image or a world sprite.
+Component* Tinted(Object& image) {
+    if (auto* graphic = image.GetComponent<Graphic>()) return graphic;
+    return image.GetComponent<SpriteRenderer>();
+}
+
+void Whiten(Component& tinted) {
+    if (auto* graphic = dynamic_cast<Graphic*>(&tinted)) graphic->colour(kRestColour);
+    if (auto* sprite = dynamic_cast<SpriteRenderer*>(&tinted)) sprite->colour(kRestColour);
+}
+
+float LiftUnit(const Object& image) {
+    return image.GetComponent<Rect>() ? kCanvasUnitsPerWorldUnit : 1.0f;
 }
 
 }  // namespace
@@ -209,10 +222,11 @@ void UIRoomEditPanel::FXShow() {
     if (!tweens) return;
     for (Object* image : ActiveImages()) {
         Ref<Object> target(image);
-        image->localPosition(glm::vec3(0, kAppearFrom, 0));
+        const float unit = LiftUnit(*image);
+        image->localPosition(glm::vec3(0, kAppearFrom * unit, 0));
         image->localScale(glm::vec3(kAppearStartScale));
         TweenSequence move = tweens->Sequence();
-        move.Append(tweens->Move(*image, glm::vec3(0, kAppearPeak, 0), kAppearStep).Easing(Ease::OutCubic));
+        move.Append(tweens->Move(*image, glm::vec3(0, kAppearPeak * unit, 0), kAppearStep).Easing(Ease::OutCubic));
         move.Append(tweens->Move(*image, glm::vec3(0), kAppearStep).Easing(Ease::OutCubic));
         move.OnKill([target] {
             if (Object* at = target.get()) at->localPosition(glm::vec3(0));
@@ -232,15 +246,15 @@ void UIRoomEditPanel::FxOverflow() {
     Tweens* tweens = Tweens::Find(engine());
     if (!tweens) return;
     for (Object* image : ActiveImages()) {
-        Graphic* graphic = Tinted(*image);
-        if (!graphic) continue;
+        Component* tinted = Tinted(*image);
+        if (!tinted) continue;
         Ref<Object> target(image);
-        Tween pulse = tweens->Tint(*graphic, kPulseColour, kPulseSeconds)
+        Tween pulse = tweens->Tint(*tinted, kPulseColour, kPulseSeconds)
                           .Easing(Ease::InOutCubic)
                           .Loops(Tween::kEndless, LoopType::Yoyo)
                           .OnKill([target] {
                               if (Object* at = target.get())
-                                  if (Graphic* tinted = Tinted(*at)) tinted->colour(kRestColour);
+                                  if (Component* rest = Tinted(*at)) Whiten(*rest);
                           });
         spriteRenderColor.push_back(pulse);
     }
