@@ -1,5 +1,6 @@
 #include "meta/beauty/BeautyController.h"
 
+#include "engine/core/Engine.h"
 #include "engine/data/Readers.h"
 #include "meta/shop/ShopDataBase.h"
 
@@ -40,12 +41,28 @@ float BeautyController::LevelProgress(int points) const {
     return std::clamp(static_cast<float>(points - from) / static_cast<float>(to - from), 0.0f, 1.0f);
 }
 
-int BeautyController::CityBeauty() {
-    if (!ShopDataBase::inst) return 0;
+namespace {
+int PointsOf(const ShopDataBase* catalogue) {
+    if (!catalogue) return 0;
     int points = 0;
-    for (const ShopItemData& item : ShopDataBase::inst->items())
+    for (const ShopItemData& item : catalogue->items())
         if (item.bought()) points += std::max(0, item.beauty);
     return points;
+}
+}  // namespace
+
+int BeautyController::CityBeauty() {
+    return PointsOf(ShopDataBase::inst.get());
+}
+
+int BeautyController::CityBeauty(Engine& engine) {
+    if (ShopDataBase::inst) return CityBeauty();
+    return PointsOf(engine.FindObjectOfType<ShopDataBase>(true));
+}
+
+BeautyController* BeautyController::Find(Engine& engine) {
+    if (inst) return inst.get();
+    return engine.FindObjectOfType<BeautyController>(true);
 }
 
 }  // namespace tartlet

@@ -11,6 +11,8 @@
 
 namespace tartlet {
 
+class Engine;
+
 class BeautyController : public Component {
 public:
     static void Describe(Schema<BeautyController>& schema);
@@ -23,6 +25,11 @@ public:
     float LevelProgress(int points) const;
     /// The beauty points of every bought catalogue item.
     static int CityBeauty();
+    /// The same from an engine's scene, also before the shop (which holds the catalogue and the
+    /// controller, inactive until first opened) has ever been created.
+    static int CityBeauty(Engine& engine);
+    /// `inst`, or the scene's controller while the shop has not been opened yet.
+    static BeautyController* Find(Engine& engine);
 
     /// Points needed for each level, ascending: entry i opens level i + 1 (entry 0 is usually 0).
     std::vector<int> levelsPoint;

@@ -17,11 +17,13 @@ namespace {
 constexpr float kGainPopScale = 1.25f;
 constexpr float kGainPopSeconds = 0.2f;
 
-float Progress(int points) {
-    return BeautyController::inst ? BeautyController::inst->LevelProgress(points) : 0.0f;
+float Progress(Engine& engine, int points) {
+    BeautyController* ladder = BeautyController::Find(engine);
+    return ladder ? ladder->LevelProgress(points) : 0.0f;
 }
-int Level(int points) {
-    return BeautyController::inst ? BeautyController::inst->GetBeautyLevel(points) : 1;
+int Level(Engine& engine, int points) {
+    BeautyController* ladder = BeautyController::Find(engine);
+    return ladder ? ladder->GetBeautyLevel(points) : 1;
 }
 
 }  // namespace
@@ -45,28 +47,28 @@ void UIBeautyPanel::OnDestroyed() {
 
 void UIBeautyPanel::OnStarted() {
     if (fxText) fxText->object().SetActive(false);
-    previous_ = BeautyController::CityBeauty();
+    previous_ = BeautyController::CityBeauty(engine());
     started_ = true;
     ShowLevel(previous_);
-    if (slider) slider->SetValueWithoutNotify(Progress(previous_));
+    if (slider) slider->SetValueWithoutNotify(Progress(engine(), previous_));
 }
 
 void UIBeautyPanel::ShowLevel(int points) {
-    if (levelText) levelText->text(std::to_string(Level(points)));
+    if (levelText) levelText->text(std::to_string(Level(engine(), points)));
 }
 
 void UIBeautyPanel::Refresh() {
-    int points = BeautyController::CityBeauty();
+    int points = BeautyController::CityBeauty(engine());
     int gain = points - previous_;
     if (!started_ || gain <= 0) {
         previous_ = points;
         ShowLevel(points);
-        if (slider) slider->SetValueWithoutNotify(Progress(points));
+        if (slider) slider->SetValueWithoutNotify(Progress(engine(), points));
         return;
     }
     // A level gained empties the bar first: it fills again from the new level's start.
-    float from = Level(points) == Level(previous_) ? Progress(previous_) : 0.0f;
-    float to = Progress(points);
+    float from = Level(engine(), points) == Level(engine(), previous_) ? Progress(engine(), previous_) : 0.0f;
+    float to = Progress(engine(), points);
     previous_ = points;
     ShowLevel(points);
 
