@@ -1,6 +1,8 @@
 #include "PanelFixture.h"
 #include "core/stats/PlayerData.h"
+#include "engine/anim/Tweens.h"
 #include "engine/core/Object.h"
+#include "engine/world/SpriteRenderer.h"
 #include "meta/room/PanelIniter.h"
 #include "meta/room/RoomEditor.h"
 #include "meta/room/UIRoomEditPanel.h"
@@ -66,6 +68,45 @@ TEST_F(Room, OpeningABuildingOnALoadedHolderKeepsTheRoom) {
     Frames(1);
     EXPECT_FALSE(holder.isInit);
     EXPECT_FALSE(Find("App/Holder/PetRoom"));
+}
+
+TEST_F(Room, ThePreviewPopsInAndPulsesUntilTheChoiceIsMade) {
+    StartPanels(
+        "      - name: Editor\n"
+        "        RoomEditor:\n"
+        "          conext: Buttons\n"
+        "          buttonTemplate: meta/room/RoomEditButton\n"
+        "          items:\n"
+        "            - {itemName: A, unlockCount: 0, items: [{image: [A0]}, {image: [A1]}, {image: [A2]}]}\n"
+        "        children:\n"
+        "          - {name: Buttons, Rect: {size: [800, 800]}}\n"
+        "          - {name: A0, SpriteRenderer: {sprite: kit/star}}\n"
+        "          - {name: A1, active: false, SpriteRenderer: {sprite: kit/star}}\n"
+        "          - {name: A2, active: false, SpriteRenderer: {sprite: kit/star}}\n"
+        "      - {use: meta/room/RoomEditPanel, name: Picker}\n");
+    Tweens tweens(*engine_);
+    RoomEditor& editor = *Find("App/Editor")->GetComponent<RoomEditor>();
+    UIRoomEditPanel& picker = *Find("App/Picker")->GetComponent<UIRoomEditPanel>();
+    picker.ShowEdit(editor.items.front(), editor);
+    Object& shown = *Find("App/Editor/A1");
+    ASSERT_TRUE(shown.activeSelf());
+    EXPECT_FLOAT_EQ(shown.localScale().x, 0.9f);  // the appear effect starts small and lifted
+    EXPECT_GT(shown.localPosition().y, 0.0f);
+    Seconds(0.45f);
+    EXPECT_NEAR(shown.localPosition().y, 0.0f, 1e-4f);
+    EXPECT_NEAR(shown.localScale().x, 1.0f, 1e-4f);
+    Seconds(0.25f);  // the pulse greys it
+    EXPECT_LT(shown.GetComponent<SpriteRenderer>()->colour().r, 255);
+
+    picker.Select(2);  // another variant: the old one goes back to rest, the new one pops in
+    Object& next = *Find("App/Editor/A2");
+    EXPECT_EQ(shown.GetComponent<SpriteRenderer>()->colour().r, 255);
+    EXPECT_FLOAT_EQ(next.localScale().x, 0.9f);
+    picker.Cancel();
+    EXPECT_FLOAT_EQ(next.localScale().x, 1.0f);
+    EXPECT_FLOAT_EQ(next.localPosition().y, 0.0f);
+    EXPECT_EQ(next.GetComponent<SpriteRenderer>()->colour().r, 255);
+    EXPECT_EQ(tweens.Count(), 0);
 }
 
 }  // namespace

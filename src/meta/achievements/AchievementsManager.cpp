@@ -200,3 +200,4 @@ void UIAchievementsPanel::OnTakeAchiv(UIAchievementItem* row) {
 TARTLET_COMPONENT_NAMED(tartlet::AchievementsManager, "AchievementsManager")
 TARTLET_COMPONENT_NAMED(tartlet::UIAchievementItem, "UIAchievementItem")
 TARTLET_COMPONENT_NAMED(tartlet::UIAchievementsPanel, "UIAchievementsPanel")
+TARTLET_COMPONENT_NAMED(tartlet::UIAchievementScroll, "UIAchievementScroll")

@@ -81,6 +81,12 @@ protected:
     }
 };
 
+/// Marks the scrolling list of achievement rows; the panel fills it.
+class UIAchievementScroll : public Component {
+public:
+    static void Describe(Schema<UIAchievementScroll>&) {}
+};
+
 class UIAchievementsPanel : public UIBasePanel {
 public:
     static void Describe(Schema<UIAchievementsPanel>& schema);

@@ -14,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "match3/boosters/ItemManager.h"
 #include "meta/map/UIMap.h"
+#include "meta/settings/UIRateGamePanel.h"
 #include "meta/stars/UIRewardAnimator.h"
 #include "meta/tutorial/TutorialMan.h"
 
@@ -194,9 +195,12 @@ void HappyChestController::ShowDescription() {
 }
 
 void HappyChestController::ShowRateIfPossible() {
-    // TODO: the rate prompt's own check (UIRateGamePanel::EnableIfPossible) once it exists.
-    if (UIMap::current && UIMap::current->ratePanel && !Exp::PlayerData::GetBool("rd")) {
-        UIMap::current->ratePanel->Show();
+    // The prompt checks itself whether the game was rated.
+    UIBasePanel* panel = UIMap::current ? UIMap::current->ratePanel.get() : nullptr;
+    if (auto* rate = dynamic_cast<UIRateGamePanel*>(panel)) {
+        rate->EnableIfPossible();
+    } else if (panel && !Exp::PlayerData::GetBool("rd")) {
+        panel->Show();
     }
 }
 

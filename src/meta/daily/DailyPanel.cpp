@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "match3/boosters/ItemManager.h"
 #include "meta/map/UIMap.h"
+#include "meta/stars/UIRewardAnimator.h"
 #include "online/Analitics.h"
 #include "online/GameServer.h"
 
@@ -214,8 +215,18 @@ std::function<void(const std::string&)> DailyPanel::ClaimAnswer(Ref<DailyPanel> 
         Grant(reward, UIMap::current.get() != nullptr);
         if (!self) return;
         self->Hide();
-        // TODO: fly the slot's icon to its counter through the map's reward animator, once it exists.
+        self->FlyReward(reward);
     };
+}
+
+void DailyPanel::FlyReward(const DailyReward& reward) {
+    UIMap* map = UIMap::current.get();
+    if (!map || !map->rewardAnimator || _targetSlotId < 0 || _targetSlotId >= static_cast<int>(Slots.size())) return;
+    DailySlot* slot = Slots[_targetSlotId].get();
+    if (!slot || !slot->RewardIcon) return;
+    std::vector<Object*> icons{&slot->RewardIcon->object()};
+    const std::vector<DailyRewardLine> lines{{reward.UseMoney, reward.Money}};
+    map->rewardAnimator->Animate(icons, nullptr, &lines, false);
 }
 
 void DailyPanel::Grant(const DailyReward& reward, bool onMap) {

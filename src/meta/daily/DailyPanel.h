@@ -73,6 +73,8 @@ public:
     static std::function<void(const std::string&)> ClaimAnswer(Ref<DailyPanel> panel, DailyReward reward);
     /// Pays one day's reward: coins, or one booster whatever the label shows.
     static void Grant(const DailyReward& reward, bool onMap);
+    /// Flies the claimed slot's icon to its counter through the map's reward animator.
+    void FlyReward(const DailyReward& reward);
     /// "DailyDay" as a format, or "DAY {0}", filled with `day`.
     static std::string DayText(const Terms* terms, int day);
 

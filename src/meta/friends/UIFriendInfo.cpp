@@ -5,6 +5,7 @@
 #include "core/text/Localization.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Format.h"
+#include "engine/core/Object.h"
 #include "engine/data/Readers.h"
 #include "engine/text/Terms.h"
 #include "engine/ui/Image.h"
@@ -47,6 +48,8 @@ void UIFriendsItem::Describe(Schema<UIFriendsItem>& schema) {
     schema.Field("friendLevel", &UIFriendsItem::friendLevel);
     schema.Field("username", &UIFriendsItem::username);
     schema.Field("level", &UIFriendsItem::level);
+    schema.Field("live", &UIFriendsItem::live);
+    schema.Field("timer", &UIFriendsItem::timer);
     schema.Operation("OnClickLive", &UIFriendsItem::OnClickLive);
     schema.Operation("OnClickWorld", &UIFriendsItem::OnClickWorld);
     schema.Operation("OnLoadFriend", &UIFriendsItem::OnLoadFriend);
@@ -63,6 +66,11 @@ void UIFriendsItem::Init(std::string id, std::string name, int levelReached) {
         // The level as the friend list stores it, without + 1.
         this->level->text(Format(pattern ? *pattern : std::string("Complete {0} level"), friendLevel));
     }
+}
+
+void UIFriendsItem::OnFrame() {
+    if (live) live->SetActive(timeSpan <= 0);
+    if (timer) timer->object().SetActive(timeSpan > 0);
 }
 
 void UIFriendsItem::OnClickLive() {

@@ -10,6 +10,7 @@
 namespace tartlet {
 
 class Image;
+class Object;
 class Text;
 
 class UIFriendInfo : public Component {
@@ -48,6 +49,14 @@ public:
     int friendLevel = 0;
     /// The row's name and level labels; optional.
     Ref<Text> username, level;
+    /// The send-a-life button and its cooldown label, one of them shown: the button while the
+    /// cooldown `timeSpan` (seconds) is over. No cooldown is kept yet, so the button shows.
+    Ref<Object> live;
+    Ref<Text> timer;
+    double timeSpan = 0;
+
+protected:
+    void OnFrame() override;
 };
 
 }  // namespace tartlet

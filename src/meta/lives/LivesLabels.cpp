@@ -92,3 +92,4 @@ void UIIsUnlimitedLifes::Refresh() {
 TARTLET_COMPONENT_NAMED(tartlet::UIGotLifeTime, "UIGotLifeTime")
 TARTLET_COMPONENT_NAMED(tartlet::UIUnlimitedTime, "UIUnlimitedTime")
 TARTLET_COMPONENT_NAMED(tartlet::UIIsUnlimitedLifes, "UIIsUnlimitedLifes")
+TARTLET_COMPONENT_NAMED(tartlet::UINoUnlimitedLifes, "UINoUnlimitedLifes")

@@ -52,4 +52,11 @@ protected:
     void OnStarted() override { InvokeRepeating("Refresh", 0, 1); }
 };
 
+/// The other side: its object shows exactly while no unlimited-lives window runs.
+class UINoUnlimitedLifes : public UIIsUnlimitedLifes {
+public:
+    static void Describe(Schema<UINoUnlimitedLifes>& schema) { schema.Base<UIIsUnlimitedLifes>(); }
+    UINoUnlimitedLifes() { whileRunning = false; }
+};
+
 }  // namespace tartlet

@@ -153,6 +153,7 @@ void UIGetMoreLivesExtendPanel::BuyLifeClick() {
 
 void UIGotFreeLifePanel::Describe(Schema<UIGotFreeLifePanel>& schema) {
     DescribeBase(schema);
+    schema.Field("mainUI", &UIGotFreeLifePanel::mainUI);
     schema.Field("CloseButton", &UIGotFreeLifePanel::CloseButton);
 }
 
@@ -164,6 +165,7 @@ void UIGotFreeLifePanel::OnShow() {
 
 void UIGotRewardPanel::Describe(Schema<UIGotRewardPanel>& schema) {
     DescribeBase(schema);
+    schema.Field("mainUI", &UIGotRewardPanel::mainUI);
     schema.Field("CloseButton", &UIGotRewardPanel::CloseButton);
     schema.Field("countText", &UIGotRewardPanel::countText);
 }
@@ -175,7 +177,7 @@ int UIGotRewardPanel::DrawCoins(Random& random) {
 }
 
 void UIGotRewardPanel::OnShow() {
-    UIMap* map = UIMap::current.get();
+    UIMap* map = mainUI ? mainUI.get() : UIMap::current.get();
     if (map && map->rewardVideoPanel) map->rewardVideoPanel->Hide();
     Log::Info("--------------------------UIGotRewardPanel SHOW----------------------");
     int coins = DrawCoins(engine().random());

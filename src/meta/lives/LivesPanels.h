@@ -15,6 +15,7 @@ namespace tartlet {
 class Text;
 class Image;
 class Random;
+class UIMap;
 
 /// What a coin refill did.
 enum class RefillResult { Bought, AlreadyFull, NotEnoughCoins };
@@ -70,6 +71,7 @@ protected:
 class UIGotFreeLifePanel : public UIBasePanel {
 public:
     static void Describe(Schema<UIGotFreeLifePanel>& schema);
+    Ref<UIMap> mainUI;
     Ref<Image> CloseButton;
 
 protected:
@@ -82,6 +84,8 @@ public:
     /// 10 to 40 coins: 30 % of the time any of 10 to 40, else 10 or 20.
     static int DrawCoins(Random& random);
 
+    /// The map whose video offer closes under this panel; the current map when not set.
+    Ref<UIMap> mainUI;
     Ref<Image> CloseButton;
     Ref<Text> countText;
 

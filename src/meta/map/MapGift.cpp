@@ -27,6 +27,7 @@ void MapGift::Describe(Schema<MapGift>& schema) {
     schema.Field("collider2D", &MapGift::collider2D);
     schema.Operation("OnShowComplete", &MapGift::OnShowComplete);
     schema.Operation("OnHideComplete", &MapGift::OnHideComplete);
+    schema.Operation("OnTapped", &MapGift::OnTapped);
 }
 
 void MapGift::OnStarted() {
@@ -41,7 +42,7 @@ void MapGift::OnShowComplete() {
     if (collider2D && !opened_) collider2D->enabled(true);
 }
 
-void MapGift::OnPointerClick(PointerData&) {
+void MapGift::OnTapped() {
     // The collider is off until the appear clip ends and again once the gift is opened.
     if (opened_ || !collider2D || !collider2D->enabled()) return;
     opened_ = true;
@@ -69,6 +70,7 @@ void MapGift::OnHideComplete() {
 
 void MapGold::Describe(Schema<MapGold>& schema) {
     schema.Operation("OnCollect", &MapGold::OnCollect);
+    schema.Operation("OnTapped", &MapGold::OnTapped);
 }
 
 void MapGold::OnCollect() {

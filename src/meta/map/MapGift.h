@@ -17,7 +17,9 @@ public:
 
     void OnShowComplete();
     void OnHideComplete();
-    void OnPointerClick(PointerData& pointer) override;
+    /// The tap: released over the gift that it was pressed on.
+    void OnTapped();
+    void OnPointerClick(PointerData&) override { OnTapped(); }
     bool opened() const { return opened_; }
 
     /// Revealed when the gift opens; optional.
@@ -39,7 +41,8 @@ public:
     static constexpr float kLifetime = 5;  // seconds before a coin left alone goes
 
     void OnCollect();
-    void OnPointerClick(PointerData&) override { OnCollect(); }
+    void OnTapped() { OnCollect(); }
+    void OnPointerClick(PointerData&) override { OnTapped(); }
 
 protected:
     void OnStarted() override { Invoke("OnCollect", kLifetime); }

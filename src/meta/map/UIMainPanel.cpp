@@ -34,6 +34,8 @@ void UIMainPanel::Describe(Schema<UIMainPanel>& schema) {
     schema.Operation("ResetTaskNotification", &UIMainPanel::ResetTaskNotification);
     schema.Operation("OnClickRepeat", &UIMainPanel::OnClickRepeat);
     schema.Operation("OnKlckBallGame", &UIMainPanel::OnKlckBallGame);
+    schema.Operation("OnClickRec", &UIMainPanel::OnClickRec);
+    schema.Operation("OnClickPlay", &UIMainPanel::OnClickPlay);
 }
 
 void UIMainPanel::OnStarted() {
@@ -106,6 +108,14 @@ void UIMainPanel::StopRepeat() {
     voice->RepeatOff();
     if (repeatCheker) repeatCheker->enabled(false);
     CleanPetState();
+}
+
+void UIMainPanel::OnClickRec(std::string nameanim) {
+    if (VoiceManager* voice = VoiceManager::inst.get()) voice->RecAudioStart(std::move(nameanim));
+}
+
+void UIMainPanel::OnClickPlay(std::string nameanim) {
+    if (VoiceManager* voice = VoiceManager::inst.get()) voice->PlayClip(std::move(nameanim));
 }
 
 void UIMainPanel::OnClickRepeat() {

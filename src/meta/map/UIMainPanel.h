@@ -5,6 +5,8 @@
 
 #include "core/panels/UIBasePanel.h"
 
+#include <string>
+
 namespace tartlet {
 
 class Image;
@@ -23,6 +25,9 @@ public:
     void ResetTaskNotification();
     void OnClickRepeat();
     void OnKlckBallGame();
+    /// Records the player's voice for the pet animation `nameanim`, and plays it back.
+    void OnClickRec(std::string nameanim);
+    void OnClickPlay(std::string nameanim);
 
     Ref<Object> rewardBtn, arrow, socialCristallButton;
     Ref<Object> notificationAchivement, notificationTask, notificationShop;

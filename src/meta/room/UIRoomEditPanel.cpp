@@ -3,8 +3,11 @@
 #include "core/save/GameSave.h"
 #include "core/stats/PlayerData.h"
 #include "engine/Log.h"
+#include "engine/anim/AnimationSystem.h"
 #include "engine/anim/Animator.h"
+#include "engine/anim/Tweens.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Format.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Rect.h"
@@ -15,6 +18,36 @@
 #include "meta/quests/QuestManager.h"
 
 namespace tartlet {
+namespace {
+
+// The appear effect: the image starts a little up and small, rises, settles back while it swells
+// and shrinks to its size. The lift is in world units for a room in the world, and a hundred
+// times that for a room drawn in the canvas.
+constexpr float kAppearFrom = 0.15f, kAppearPeak = 0.3f;
+constexpr float kCanvasUnitsPerWorldUnit = 100.0f;
+constexpr float kAppearStartScale = 0.9f, kAppearSwell = 1.05f;
+constexpr float kAppearStep = 0.2f, kSettleScaleSeconds = 0.1f;
+// The highlight pulse: a light grey and back, every half second, until stopped.
+constexpr Colour kPulseColour{204, 204, 204, 255};
+constexpr Colour kRestColour{255, 255, 255, 255};
+constexpr float kPulseSeconds = 0.5f;
+
+/// The component that colours the image: a canvas image or a world sprite.
+Component* Tinted(Object& image) {
+    if (auto* graphic = image.GetComponent<Graphic>()) return graphic;
+    return image.GetComponent<SpriteRenderer>();
+}
+
+void Whiten(Component& tinted) {
+    if (auto* graphic = dynamic_cast<Graphic*>(&tinted)) graphic->colour(kRestColour);
+    if (auto* sprite = dynamic_cast<SpriteRenderer*>(&tinted)) sprite->colour(kRestColour);
+}
+
+float LiftUnit(const Object& image) {
+    return image.GetComponent<Rect>() ? kCanvasUnitsPerWorldUnit : 1.0f;
+}
+
+}  // namespace
 
 // ---- thumbnails
 
@@ -144,7 +177,21 @@ void UIRoomEditPanel::Apply() {
 }
 
 void UIRoomEditPanel::PlayInstallClip() {
-    // TODO: the installation clip "{name}Show" on the grandparent of the first variant's image.
+    AnimationSystem* animation = AnimationSystem::Find(engine());
+    const std::string clip = std::string(kInstallClipFolder) + Format("{0}Show", roomitem.itemName);
+    if (!animation || !animation->library().Exists(clip)) return;  // no clip, no animation
+    for (const RoomEditor::Item& variant : roomitem.items) {
+        if (variant.image.empty() || !variant.image.front()) continue;
+        Object* holder = variant.image.front()->parent();
+        if (holder && holder->parent()) holder = holder->parent();
+        if (!holder) return;
+        Animator* player = holder->GetComponent<Animator>();
+        if (!player) player = holder->AddComponent<Animator>();
+        if (!player) return;
+        player->AddClip(clip);
+        player->Play(Format("{0}Show", roomitem.itemName));
+        return;
+    }
 }
 
 void UIRoomEditPanel::Cancel() {
@@ -153,10 +200,65 @@ void UIRoomEditPanel::Cancel() {
     Hide();
 }
 
-// TODO: the appear effect, the highlight pulse and their stop, once the engine's tweens are reachable here.
-void UIRoomEditPanel::StopAnim() {}
-void UIRoomEditPanel::FXShow() {}
-void UIRoomEditPanel::FxOverflow() {}
+std::vector<Object*> UIRoomEditPanel::ActiveImages() const {
+    std::vector<Object*> images;
+    for (const RoomEditor::Item& variant : roomitem.items)
+        for (const Ref<Object>& image : variant.image)
+            if (image && image->activeSelf()) images.push_back(image.get());
+    return images;
+}
+
+void UIRoomEditPanel::StopAnim() {
+    for (Tween& tween : spriteRenderColor) tween.Kill();
+    spriteRenderColor.clear();
+    for (TweenSequence& sequence : transformSequence) sequence.Kill();
+    transformSequence.clear();
+    for (TweenSequence& sequence : scaleSequence) sequence.Kill();
+    scaleSequence.clear();
+}
+
+void UIRoomEditPanel::FXShow() {
+    Tweens* tweens = Tweens::Find(engine());
+    if (!tweens) return;
+    for (Object* image : ActiveImages()) {
+        Ref<Object> target(image);
+        const float unit = LiftUnit(*image);
+        image->localPosition(glm::vec3(0, kAppearFrom * unit, 0));
+        image->localScale(glm::vec3(kAppearStartScale));
+        TweenSequence move = tweens->Sequence();
+        move.Append(tweens->Move(*image, glm::vec3(0, kAppearPeak * unit, 0), kAppearStep).Easing(Ease::OutCubic));
+        move.Append(tweens->Move(*image, glm::vec3(0), kAppearStep).Easing(Ease::OutCubic));
+        move.OnKill([target] {
+            if (Object* at = target.get()) at->localPosition(glm::vec3(0));
+        });
+        TweenSequence scale = tweens->Sequence();
+        scale.Append(tweens->Scale(*image, kAppearSwell, kAppearStep).Easing(Ease::InCubic));
+        scale.Append(tweens->Scale(*image, 1.0f, kSettleScaleSeconds).Easing(Ease::InCubic));
+        scale.OnKill([target] {
+            if (Object* at = target.get()) at->localScale(glm::vec3(1));
+        });
+        transformSequence.push_back(move);
+        scaleSequence.push_back(scale);
+    }
+}
+
+void UIRoomEditPanel::FxOverflow() {
+    Tweens* tweens = Tweens::Find(engine());
+    if (!tweens) return;
+    for (Object* image : ActiveImages()) {
+        Component* tinted = Tinted(*image);
+        if (!tinted) continue;
+        Ref<Object> target(image);
+        Tween pulse = tweens->Tint(*tinted, kPulseColour, kPulseSeconds)
+                          .Easing(Ease::InOutCubic)
+                          .Loops(Tween::kEndless, LoopType::Yoyo)
+                          .OnKill([target] {
+                              if (Object* at = target.get())
+                                  if (Component* rest = Tinted(*at)) Whiten(*rest);
+                          });
+        spriteRenderColor.push_back(pulse);
+    }
+}
 
 void UIRoomEditPanel::OnShow() {
     UIBasePanel::OnShow();

@@ -6,9 +6,11 @@
 // choice and closes; cancel (also the back key) restores the stored look.
 
 #include "core/panels/UIBasePanel.h"
+#include "engine/anim/Tween.h"
 #include "meta/room/RoomEditor.h"
 
 #include <string>
+#include <vector>
 
 namespace tartlet {
 
@@ -37,6 +39,8 @@ public:
     static void Describe(Schema<UIRoomEditPanel>& schema);
     static constexpr int kInstallPrice = 1;  // premium units
     static constexpr const char* kBoughtText = "куплено";
+    /// Where an object's installation clip "{name}Show" lives among the animations.
+    static constexpr std::string_view kInstallClipFolder = "meta/room/";
 
     void ShowEdit(const RoomEditor::EditorItem& item, RoomEditor& opener);
     void SlectObj(int count);
@@ -67,6 +71,13 @@ protected:
 private:
     void ClearThumbnails();
     void PlayInstallClip();
+    /// The image objects of the edited object that show now: the previewed variant's.
+    std::vector<Object*> ActiveImages() const;
+
+    // The running effects, killed without completing: each kill puts its object back at rest.
+    std::vector<Tween> spriteRenderColor;
+    std::vector<TweenSequence> transformSequence;
+    std::vector<TweenSequence> scaleSequence;
 };
 
 }  // namespace tartlet

@@ -167,8 +167,9 @@ void UIShopScroll::Rebuild() {
         left->scroll = scroll;
         right->scroll = scroll;
     }
-    // TODO: hold the row still while a tutorial step shows, once the scroll view can be locked per axis.
     if (!scroll) return;
+    // The row scrolls sideways, but holds still while a tutorial step points into it.
+    scroll->enabled(!(TutorialMan::inst && TutorialMan::inst->isShowStep()));
     const Preferences* prefs = engine().Service<Preferences>();
     float width = content->size().x;
     for (std::size_t i = 0; i < items.size(); ++i) {

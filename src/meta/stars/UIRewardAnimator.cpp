@@ -1,5 +1,6 @@
 #include "meta/stars/UIRewardAnimator.h"
 
+#include "board/effects/FxManager.h"
 #include "core/stats/PlayerData.h"
 #include "engine/anim/Tweens.h"
 #include "engine/core/Engine.h"
@@ -13,6 +14,9 @@
 
 namespace tartlet {
 namespace {
+
+/// The coin's flight to the counter, as long as the board's star flight.
+constexpr float kCoinFlySeconds = 1.0f;
 
 constexpr float kCoinOvershoot = 1.05f, kBoosterOvershoot = 1.1f;
 
@@ -154,13 +158,17 @@ void UIMoneyFly::Fly(const glm::vec3& from) {
     Object* coin = engine().Instantiate(money, &object());
     if (!coin) return;
     coin->position(from);
+    // The board's star flight runs where its effect manager lives (a level); elsewhere (the map)
+    // the same one-second flight is a tween.
+    if (Fx::FxManager::current && moneyEndPos) {
+        Fx::FxManager::StarFlyTo(*coin, *moneyEndPos);
+        return;
+    }
     const glm::vec3 to = moneyEndPos ? moneyEndPos->position() : from;
     Ref<Object> flying(coin);
     Engine* owner = &engine();
-    // TODO: the board's star flight (FxManager::StarFlyTo) once it takes a coin; a straight tween
-    // until then.
     Tweens::Of(engine())
-        .Move(*coin, to, UIRewardAnimator::kFlySeconds, Space::World)
+        .Move(*coin, to, kCoinFlySeconds, Space::World)
         .Easing(Ease::InQuad)
         .OnComplete([flying, owner] {
             if (Object* moving = flying.get()) owner->Destroy(moving);

@@ -7,12 +7,13 @@ namespace tartlet {
 
 void UILevelRewardPanel::Describe(Schema<UILevelRewardPanel>& schema) {
     DescribeBase(schema);
-    schema.Field("amount", &UILevelRewardPanel::amount);
+    schema.Field("crysatallCount", &UILevelRewardPanel::crysatallCount);
+    schema.Operation("ClickOk", &UILevelRewardPanel::ClickOk);
     schema.Operation("Init", &UILevelRewardPanel::Init);
 }
 
 void UILevelRewardPanel::Init(std::string reward) {
-    if (amount) amount->text(std::move(reward));
+    if (crysatallCount) crysatallCount->text(std::move(reward));
 }
 
 }  // namespace tartlet

@@ -17,7 +17,9 @@ public:
 
     void Init(std::string reward);
 
-    Ref<Text> amount;
+    void ClickOk() { Hide(); }
+
+    Ref<Text> crysatallCount;
 };
 
 }  // namespace tartlet
