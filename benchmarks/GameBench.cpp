@@ -146,6 +146,7 @@ bool MeasureTheWay(const Options& options) {
     drive.outputFolder = options.out;
     drive.scriptName = (options.journeys / "StartUpToLevelAndBack.drive").string();
     drive.drawEverything = true;
+    drive.out = &std::cerr;  // the driver's notes; stdout holds only the figures
     drive.onFrame = [&frames](App& app, std::chrono::nanoseconds took) { frames.Add(app, took); };
     Driver driver(drive);
     frames.recording = true;
@@ -164,6 +165,7 @@ bool MeasureLevelAndMap(const Options& options) {
     drive.app.seed = options.seed;
     drive.outputFolder = options.out;
     drive.scriptName = (options.journeys / "BenchLevelReady.drive").string();
+    drive.out = &std::cerr;
     drive.onFrame = [&frames](App& app, std::chrono::nanoseconds took) { frames.Add(app, took); };
     Driver driver(drive);
     // Every scene's catalogue is the bench's, as the bot's runs do it.
