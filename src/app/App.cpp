@@ -239,6 +239,7 @@ void App::Frame(float seconds, const InputFrame& input) {
 void App::Draw() {
     drawList_->Clear();
     engine_->Draw(*drawList_);
+    drawList_->Batch();
     glyphs_->EndFrame();
     lastDrawCalls_ = drawList_->DrawCallCount();
     if (!renderer_ || options_.drawOnDemand) return;

@@ -226,8 +226,18 @@ int UsedHeight(const std::vector<Sprite*>& placed) {
     return (bottom + kPageStep - 1) / kPageStep * kPageStep;
 }
 
-/// Packs all sprites. Full pages are kMaxPage square; the last one takes the width (a power of two)
-/// that holds the rest in the least area, and only the height it uses.
+/// Which sprites share pages where they can: those drawn together on one screen. A level draws its
+/// board and its effects interleaved cell by cell, so the two must not alternate between pages
+/// (a draw call each time); they go first. The level's backdrops, a screen each, follow: each
+/// fills most of a page, and the rest fills what they leave.
+int PackingGroup(const std::string& name) {
+    if (name.starts_with("board/backdrops/")) return 1;
+    if (name.starts_with("board/") || name.starts_with("fx/")) return 0;
+    return 2;
+}
+
+/// Packs all sprites, a group after the other, by height within a group. Full pages are kMaxPage square; the last one
+/// takes the width (a power of two) that holds the rest in the least area, and only the height it uses.
 std::vector<AtlasPage> Pack(std::vector<Sprite>& sprites) {
     std::vector<Sprite*> todo;
     for (Sprite& sprite : sprites) {
@@ -237,6 +247,7 @@ std::vector<AtlasPage> Pack(std::vector<Sprite>& sprites) {
         todo.push_back(&sprite);
     }
     std::sort(todo.begin(), todo.end(), [](const Sprite* a, const Sprite* b) {
+        if (const int ga = PackingGroup(a->info.name), gb = PackingGroup(b->info.name); ga != gb) return ga < gb;
         if (a->info.height != b->info.height) return a->info.height > b->info.height;
         if (a->info.width != b->info.width) return a->info.width > b->info.width;
         return a->info.name < b->info.name;

@@ -37,7 +37,7 @@ Driver::Driver(DriveOptions options)
     app.targetSize = {kScreenWidth, kScreenHeight};
     app.simulatedClock = true;
     app.silent = true;
-    app.drawOnDemand = !options_.watch;
+    app.drawOnDemand = !options_.watch && !options_.drawEverything;
     if (app.seed == 0) app.seed = 1;
     // A tap on a link (the privacy page, the store) must not open the browser of whoever runs the
     // journeys; the app still hands the address over, to a program that does nothing.
@@ -157,7 +157,10 @@ void Driver::Step() {
     App& running = app();
     for (auto& peer : peers_) peer->BeforeStep();
     running.window().Poll(input_);  // a quit signal, and whatever a visible window sends
+    const auto frameStart = std::chrono::steady_clock::now();
     running.Frame(kStep, input_);
+    if (options_.drawEverything && !options_.watch && running.renderer()) running.renderer()->Present();
+    if (options_.onFrame) options_.onFrame(running, std::chrono::steady_clock::now() - frameStart);
     input_.Clear();
     if (options_.watch) Show(running);
     elapsed_ += kStep;

@@ -2,6 +2,7 @@
 // Template members of Object that need the complete Component; included by Component.h.
 
 #include "engine/core/Component.h"
+#include "engine/core/ComponentCast.h"
 #include "engine/core/Object.h"
 #include "engine/data/Schema.h"
 
@@ -18,7 +19,7 @@ template <typename T>
 T* Object::GetComponent() const {
     for (const auto& component : components_) {
         if (component->destroying_) continue;
-        if (T* found = dynamic_cast<T*>(component.get())) return found;
+        if (T* found = ComponentCast<T>(component.get())) return found;
     }
     return nullptr;
 }
@@ -28,7 +29,7 @@ bool Object::VisitChildrenComponents(bool includeInactive, F&& visit) const {
     if (!includeInactive && !activeInHierarchy()) return true;
     for (const auto& component : components_) {
         if (component->destroying_) continue;
-        if (T* found = dynamic_cast<T*>(component.get())) {
+        if (T* found = ComponentCast<T>(component.get())) {
             if (!visit(found)) return false;
         }
     }

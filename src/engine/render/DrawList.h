@@ -2,8 +2,10 @@
 // One frame's drawing, in window pixels: triangles over textures, grouped into commands that the
 // renderer submits one by one. The scene fills it in drawing order (sorting layer, order, hierarchy);
 // consecutive geometry with the same texture, clip and blend mode merges into one command, so a
-// screen drawn from a few atlases costs a few draw calls. Building the list touches no GPU state,
-// so the bot and the tests build it without a window.
+// screen drawn from a few atlases costs a few draw calls. Batch then joins a later command to an
+// earlier one of the same state when nothing drawn between them overlaps it, as a board of pieces
+// that each carry a label would otherwise cost two calls a cell. Building the list touches no GPU
+// state, so the bot and the tests build it without a window.
 
 #include <cstdint>
 #include <span>
@@ -53,17 +55,32 @@ public:
     /// Any triangles; indices are relative to the first of `vertices`.
     void PushTriangles(TextureId texture, std::span<const Vertex> vertices, std::span<const std::uint32_t> indices);
 
+    /// Joins each command to the latest earlier one of the same texture, clip and blend mode when
+    /// no geometry drawn between the two overlaps it; what overlaps keeps its order. Call once,
+    /// after the frame is filled.
+    void Batch();
+
     const std::vector<Vertex>& Vertices() const { return vertices_; }
     const std::vector<std::uint32_t>& Indices() const { return indices_; }
     const std::vector<DrawCommand>& Commands() const { return commands_; }
     int DrawCallCount() const { return static_cast<int>(commands_.size()); }
 
 private:
+    /// The window-pixel box around a command's geometry.
+    struct Bounds {
+        float left = 0, top = 0, right = -1, bottom = -1;
+        bool Overlaps(const Bounds& other) const {
+            return left < other.right && other.left < right && top < other.bottom && other.top < bottom;
+        }
+    };
+
     DrawCommand& CommandFor(TextureId texture);
+    void Grow(std::span<const Vertex> vertices);
 
     std::vector<Vertex> vertices_;
     std::vector<std::uint32_t> indices_;
     std::vector<DrawCommand> commands_;
+    std::vector<Bounds> bounds_;  // one a command
     ClipRect clip_;
     BlendMode blend_ = BlendMode::Alpha;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/render/Drawable.h"
 
+#include "engine/core/ComponentCast.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Drawable.h"
 
@@ -68,7 +69,7 @@ void Graphics::Collect(Object& object, const ClipRect& clip, float alpha, const 
     int scopedOrder = sortOrder;
     DrawContext context = MakeContext(scratch_);
     for (const auto& component : object.components()) {
-        auto* scope = dynamic_cast<DrawScope*>(component.get());
+        auto* scope = ComponentCast<DrawScope>(component.get());
         if (!scope || !scope->enabled() || scope->isDestroying()) continue;
         if (scope->SortingFor(scopedLayer, scopedOrder)) sortLayer = &scopedLayer;
         innerAlpha *= scope->AlphaFactor();
@@ -77,7 +78,7 @@ void Graphics::Collect(Object& object, const ClipRect& clip, float alpha, const 
     }
     if (innerAlpha <= 0) return;
     for (const auto& component : object.components()) {
-        auto* drawable = dynamic_cast<Drawable*>(component.get());
+        auto* drawable = ComponentCast<Drawable>(component.get());
         if (!drawable || !drawable->enabled() || drawable->isDestroying()) continue;
         int layer = LayerIndex(sortLayer ? *sortLayer : drawable->sortingLayer());
         int order = sortLayer ? scopedOrder : drawable->sortingOrder();
