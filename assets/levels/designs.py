@@ -24,7 +24,7 @@ def wind_rows(mapping):
 LEVELS = [
     # ---- 1 to 10: the first swaps, the score, colours, shapes, backing, time, bricks ----
     dict(
-        idea="the first swap: the fixed board of the tutorial, four blues in a line at its top left",
+        idea="the first swap: the fixed board of the tutorial; its first swap lines up four blues at the top left",
         board="""
  2261242 
 451625653
@@ -36,7 +36,7 @@ LEVELS = [
 24kkkkk42
  3kkkkk1 
 """,
-        moves=24, goals=[("t_matchElem4", 18)], stars="800;2000;3500",
+        moves=24, goals=[("t_matchElem0", 18), ("t_matchElem4", 25), ("t_matchBrick", None)],
     ),
     dict(
         idea="a small square to learn the score: four in a row makes a line piece",
@@ -151,9 +151,9 @@ kkkkkkkkk
         moves=24, goals=[("t_matchBrick", None)],
     ),
     dict(
-        idea="bricks and backing: a chimney of bricks standing on a backing floor",
+        idea="bricks and backing: a chimney of bricks on a backing floor; the top row starts empty and fills",
         board="""
- ....... 
+ ------- 
 ...kkk...
 ...kkk...
 .........
@@ -252,14 +252,14 @@ uuuuuuuuu
         moves=24, goals=[("t_matchCherry", 6)],
     ),
     dict(
-        idea="thick jelly in two pools, held apart by locks",
+        idea="thick jelly in two pools, held apart by single and double locks",
         board="""
 .........
 .JJJ.JJJ.
 .JJJ.JJJ.
-....l....
-...lll...
-....l....
+....L....
+...LlL...
+....L....
 .........
 .........
 """,
@@ -384,13 +384,13 @@ kk.....kk
         moves=26, goals=[("t_matchDestroingByBomb", None)],
     ),
     dict(
-        idea="a race against the clock over a backing field with a hole in its heart",
+        idea="a race against the clock over a backing field; pieces drop through the gap in its heart",
         board="""
 .........
 .uuuuuuu.
 .uuuuuuu.
-.uu   uu.
-.uu   uu.
+.uueeeuu.
+.uueeeuu.
 .uuuuuuu.
 .uuuuuuu.
 .........
@@ -915,19 +915,19 @@ kkkkkkkkk
         displays=[(4, 5), (4, 16), (4, 27)], moves=36, goals=[("t_matchUnder", None)],
     ),
     dict(
-        idea="preset bonuses: bombs and crosses wait on the board for the first swap",
+        idea="preset bonuses: bombs of two kinds, a cross, a twist and a double airplane wait on the board",
         board="""
 .........
 .........
-..B...B..
+..B...D..
 .........
 ....C....
 .........
-..B...B..
+..Y...V..
 .........
 kkkkkkkkk
 """,
-        legend={"C": (0, 2, 3)}, moves=22, goals=[("t_matchBrick", None), ("t_score", 8000)],
+        legend={"C": (0, 2, 3), "D": (0, 10), "Y": (0, 4, 11), "V": (0, 1, 14)}, moves=22, goals=[("t_matchBrick", None), ("t_score", 8000)],
     ),
     # ---- 61 to 70: bonus-use goals and the first mixes ----
     dict(
