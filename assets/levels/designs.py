@@ -1313,7 +1313,7 @@ F.......F
 .l.....l.
 .lllllll.
 """,
-        moves=28, stars="8700;25300;28800", goals=[("t_matchBrick", None), ("t_matchLock", None)], isHard=True,
+        moves=20, stars="8700;25300;28800", goals=[("t_matchBrick", None), ("t_matchLock", None)], isHard=True,
     ),
     dict(
         idea="garbage falls with the colours; fire bombs to clear a toaster",
