@@ -234,7 +234,7 @@ fffffffff
 uuguuuguu
 uuuuuuuuu
 """,
-        moves=16, stars="1800;7400;10800", goals=[("t_matchUnder", None)],
+        moves=12, stars="1800;7400;10800", goals=[("t_matchUnder", None)],
     ),
     dict(
         idea="jelly: cherries sit in a pool of jelly; matches beside it free them",
@@ -353,7 +353,7 @@ kk.....kk
 .........
 .........
 """,
-        moves=13, stars="4800;8500;10700", goals=[("t_score", 8000)],
+        moves=11, stars="4800;8500;10700", goals=[("t_score", 8000)],
     ),
     dict(
         idea="a pot behind a brick hedge",
@@ -381,7 +381,7 @@ kk.....kk
 .........
 .........
 """,
-        moves=27, stars="600;7600;15900", goals=[("t_matchDestroingByBomb", None)],
+        moves=18, stars="600;7600;15900", goals=[("t_matchDestroingByBomb", None)],
     ),
     dict(
         idea="a race against the clock over a backing field; pieces drop through the gap in its heart",
@@ -409,7 +409,7 @@ kk.....kk
 .c.....c.
 .........
 """,
-        moves=32, stars="3500;12200;16800", goals=[("t_matchCats", None)],
+        moves=23, stars="3500;12200;16800", goals=[("t_matchCats", None)],
     ),
     dict(
         idea="hard: cats of every mood among bricks and locks",
@@ -424,7 +424,7 @@ kk.....kk
 .c.....c.
 .........
 """,
-        moves=38, stars="9700;23100;27600", goals=[("t_matchCats", None), ("t_matchBrick", None)], isHard=True,
+        moves=31, stars="9700;23100;27600", goals=[("t_matchCats", None), ("t_matchBrick", None)], isHard=True,
     ),
     dict(
         idea="a toaster: it pops up its slices when hit",
@@ -452,7 +452,7 @@ kk.....kk
 .........
 .........
 """,
-        moves=15, stars="2500;8100;10000", goals=[("t_matchToster", None), ("t_matchPizza", None), ("t_matchElem2", 25)],
+        moves=13, stars="2500;8100;10000", goals=[("t_matchToster", None), ("t_matchPizza", None), ("t_matchElem2", 25)],
     ),
     # ---- 31 to 40: baskets, honey, syrup, syrup taps, walls ----
     dict(
@@ -561,7 +561,7 @@ uuuuuuuuu
 .........
 ss.....ss
 """,
-        moves=15, stars="5400;13000;14400", goals=[("t_matchUnder", None), ("t_matchSyrup", None), ("t_matchElem4", 30)], isHard=True, isShowChocolate=True,
+        moves=13, stars="5400;13000;14400", goals=[("t_matchUnder", None), ("t_matchSyrup", None), ("t_matchElem4", 30)], isHard=True, isShowChocolate=True,
     ),
     dict(
         idea="walls: fences between cells that only bonus pieces can break; a pen in the middle",
@@ -577,7 +577,7 @@ ss.....ss
 """,
         walls=[((x, 2), "up") for x in range(2, 7)] + [((2, y), "left") for y in range(2, 5)]
         + [((7, y), "left") for y in range(2, 5)] + [((x, 5), "up") for x in range(2, 7)],
-        moves=33, stars="2700;12300;18300", goals=[("t_matchUnder", None)],
+        moves=23, stars="2700;12300;18300", goals=[("t_matchUnder", None)],
     ),
     dict(
         idea="the second battle: bricks fenced in, cats, and a colour",
@@ -687,7 +687,7 @@ vv.....vv
 """,
         portals=[((3, 2), (3, 4)), ((5, 2), (5, 4))],
         legend={"v": (1 << 20, 0)},
-        jd=(1, 1, 2), moves=33, stars="2100;8900;13400", goals=[("t_downElem", 4)],
+        jd=(1, 1, 2), moves=25, stars="2100;8900;13400", goals=[("t_downElem", 4)],
     ),
     dict(
         idea="special pieces: marked pieces to collect, three placed and more to come",
@@ -715,7 +715,7 @@ vv.....vv
 .........
 .........
 """,
-        jd=(1, 1, 3), moves=26, stars="5600;16500;22400", goals=[("t_downElem", 4), ("t_matchLock", None)], isHard=True,
+        jd=(1, 1, 3), moves=22, stars="5600;16500;22400", goals=[("t_downElem", 4), ("t_matchLock", None)], isHard=True,
     ),
     dict(
         idea="cookies: each takes two hits to crumble",
@@ -801,7 +801,7 @@ kkkkkkkkk
 .........
 .........
 """,
-        bee=(1, 2), moves=15, stars="3600;7300;10000", goals=[("t_score", 6000), ("t_matchElem3", 25)],
+        bee=(1, 2), moves=13, stars="3600;7300;10000", goals=[("t_score", 6000), ("t_matchElem3", 25)],
     ),
     dict(
         idea="bees over a honey meadow",
@@ -845,7 +845,7 @@ kkkkkkkkk
 """,
         steps=[("new", 2, (4, 3)), ("new", 4, (3, 4)), ("new", 4, (5, 4)), ("new", 6, (3, 3)), ("new", 6, (5, 3)),
                ("new", 6, (4, 4))],
-        moves=16, stars="4000;9800;11800", goals=[("t_matchBrick", None), ("t_matchElem2", 30)], isHard=True,
+        moves=15, stars="4000;9800;11800", goals=[("t_matchBrick", None), ("t_matchElem2", 30)], isHard=True,
     ),
     dict(
         idea="two screens: clear the bricks of the top screen and the board moves down to the next",
@@ -904,7 +904,7 @@ kkkkkkkkk
         displays=[(4, 5), (4, 16)], moves=12, stars="3700;11800;14600", goals=[("t_matchBrick", None)],
     ),
     dict(
-        idea="preset bonuses: bombs of two kinds, a cross, a twist and a double airplane wait on the board",
+        idea="preset bonuses: bombs of two kinds and three crosses wait on the board",
         board="""
 .........
 .........
@@ -912,11 +912,11 @@ kkkkkkkkk
 .........
 ....C....
 .........
-..Y...V..
+..C...C..
 .........
 kkkkkkkkk
 """,
-        legend={"C": (0, 2, 3), "D": (0, 10), "Y": (0, 4, 11), "V": (0, 1, 14)}, moves=9, stars="4800;9300;11200", goals=[("t_matchBrick", None), ("t_score", 8000), ("t_matchElem2", 25)],
+        legend={"C": (0, 2, 3), "D": (0, 10)}, moves=10, stars="4800;9300;11200", goals=[("t_matchBrick", None), ("t_score", 8000), ("t_matchElem2", 25)],
     ),
     # ---- 61 to 70: bonus-use goals and the first mixes ----
     dict(
@@ -1002,7 +1002,7 @@ k.......k
 ....k....
 .........
 """,
-        time=60, stars="8300;18300;21400", goals=[("t_matchBrick", None), ("t_matchElem0", 50), ("t_matchElem1", 50)],
+        time=55, stars="8300;18300;21400", goals=[("t_matchBrick", None), ("t_matchElem0", 50), ("t_matchElem1", 50)],
     ),
     dict(
         idea="hard: a honey pyramid under a rain of bees",
@@ -1016,7 +1016,7 @@ k.......k
 .hhhhhhh.
 hhhhhhhhh
 """,
-        bee=(1, 3), moves=15, stars="4800;13500;16000", goals=[("t_matchHoney", None), ("t_matchElem0", 30)], isHard=True,
+        bee=(1, 3), moves=14, stars="4800;13500;16000", goals=[("t_matchHoney", None), ("t_matchElem0", 30)], isHard=True,
     ),
     dict(
         idea="two screens of bricks, a ladder down the board",
@@ -1103,7 +1103,7 @@ X.......X
 .W.....W.
 .........
 """,
-        moves=19, stars="3500;10400;14300", goals=[("t_nuts", None), ("t_matchUnder", None)],
+        moves=16, stars="3500;10400;14300", goals=[("t_nuts", None), ("t_matchUnder", None)],
     ),
     dict(
         idea="the script moves the cats: after a few moves they change seats",
@@ -1171,7 +1171,7 @@ QQQQQQQQQ
 .j.j.j.j.
 .........
 """,
-        time=60, stars="8400;18200;20900", goals=[("t_matchCherry", 16), ("t_matchElem3", 50)],
+        time=55, stars="8400;18200;20900", goals=[("t_matchCherry", 16), ("t_matchElem3", 50)],
     ),
     dict(
         idea="glass jars on a frozen shelf",
@@ -1241,7 +1241,7 @@ fffffffff
 ..c.c.c..
 .........
 """,
-        factories=[((4, 0), 12, "Super")], moves=29, stars="1900;10100;15000", goals=[("t_matchCats", None)],
+        factories=[((4, 0), 12, "Super")], moves=20, stars="1900;10100;15000", goals=[("t_matchCats", None)],
     ),
     dict(
         idea="portals in a zigzag: the board is three rooms one over the other",
@@ -1520,7 +1520,7 @@ uUUuUuUUu
 .kkkkkkk.
 .KKKKKKK.
 """,
-        moves=17, stars="6100;13800;17500", goals=[("t_matchApple", None), ("t_matchCherry", 7), ("t_matchBrick", None), ("t_matchElem3", 30)],
+        moves=15, stars="6100;13800;17500", goals=[("t_matchApple", None), ("t_matchCherry", 7), ("t_matchBrick", None), ("t_matchElem3", 30)],
         isBattle=True, isHard=True, rewards=[("Super", 1)],
     ),
     dict(
