@@ -367,7 +367,7 @@ kk.....kk
 .........
 .........
 """,
-        moves=42, stars="4000;23600;37400", goals=[("t_matchGrowing", None), ("t_matchBrick", None)],
+        moves=32, stars="4000;23600;37400", goals=[("t_matchGrowing", None), ("t_matchBrick", None)],
     ),
     dict(
         idea="glass jars that only blasts break, in a row on the shelf",
@@ -424,7 +424,7 @@ kk.....kk
 .c.....c.
 .........
 """,
-        moves=31, stars="9700;23100;27600", goals=[("t_matchCats", None), ("t_matchBrick", None)], isHard=True,
+        moves=26, stars="9700;23100;27600", goals=[("t_matchCats", None), ("t_matchBrick", None)], isHard=True,
     ),
     dict(
         idea="a toaster: it pops up its slices when hit",
@@ -715,7 +715,7 @@ vv.....vv
 .........
 .........
 """,
-        jd=(1, 1, 3), moves=22, stars="5600;16500;22400", goals=[("t_downElem", 4), ("t_matchLock", None)], isHard=True,
+        jd=(1, 1, 3), moves=19, stars="5600;16500;22400", goals=[("t_downElem", 4), ("t_matchLock", None)], isHard=True,
     ),
     dict(
         idea="cookies: each takes two hits to crumble",
@@ -845,7 +845,7 @@ kkkkkkkkk
 """,
         steps=[("new", 2, (4, 3)), ("new", 4, (3, 4)), ("new", 4, (5, 4)), ("new", 6, (3, 3)), ("new", 6, (5, 3)),
                ("new", 6, (4, 4))],
-        moves=15, stars="4000;9800;11800", goals=[("t_matchBrick", None), ("t_matchElem2", 30)], isHard=True,
+        moves=14, stars="4000;9800;11800", goals=[("t_matchBrick", None), ("t_matchElem2", 30)], isHard=True,
     ),
     dict(
         idea="two screens: clear the bricks of the top screen and the board moves down to the next",
@@ -1520,7 +1520,7 @@ uUUuUuUUu
 .kkkkkkk.
 .KKKKKKK.
 """,
-        moves=15, stars="6100;13800;17500", goals=[("t_matchApple", None), ("t_matchCherry", 7), ("t_matchBrick", None), ("t_matchElem3", 30)],
+        moves=13, stars="6100;13800;17500", goals=[("t_matchApple", None), ("t_matchCherry", 7), ("t_matchBrick", None), ("t_matchElem3", 30)],
         isBattle=True, isHard=True, rewards=[("Super", 1)],
     ),
     dict(
