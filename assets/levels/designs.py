@@ -36,7 +36,7 @@ LEVELS = [
 24kkkkk42
  3kkkkk1 
 """,
-        moves=24, stars="3700;8700;13300", goals=[("t_matchElem0", 18), ("t_matchElem4", 25), ("t_matchBrick", None)],
+        moves=24, stars="3400;9000;15000", goals=[("t_matchElem0", 18), ("t_matchElem4", 25), ("t_matchBrick", None)],
     ),
     dict(
         idea="a small square to learn the score: four in a row makes a line piece",
@@ -49,7 +49,7 @@ LEVELS = [
 .......
 .......
 """,
-        moves=11, stars="3600;6500;8900", goals=[("t_score", 6000)], colours=4,
+        moves=11, stars="3600;6700;12700", goals=[("t_score", 6000)], colours=4,
     ),
     dict(
         idea="colours: an octagon that asks for reds and greens",
@@ -63,7 +63,7 @@ LEVELS = [
  ...... 
   ....  
 """,
-        moves=20, stars="4300;11000;14700", goals=[("t_matchElem0", 35), ("t_matchElem2", 35)], colours=4,
+        moves=20, stars="3900;11200;15300", goals=[("t_matchElem0", 35), ("t_matchElem2", 35)], colours=4,
     ),
     dict(
         idea="shape: an hourglass pinched by stones in its waist",
@@ -77,7 +77,7 @@ LEVELS = [
 .........
 .........
 """,
-        moves=18, stars="4200;7300;8500", goals=[("t_score", 7000)],
+        moves=18, stars="4200;7400;12400", goals=[("t_score", 7000)],
     ),
     dict(
         idea="backing: a cushion under the middle of a small board",
@@ -91,7 +91,7 @@ LEVELS = [
 ........
 ........
 """,
-        moves=19, stars="3100;8600;11900", goals=[("t_matchUnder", None), ("t_matchElem1", 25)],
+        moves=19, stars="2800;8500;16600", goals=[("t_matchUnder", None), ("t_matchElem1", 25)],
     ),
     dict(
         idea="a heart of backing, its holes showing the board's shape",
@@ -105,7 +105,7 @@ LEVELS = [
    .u.   
     .    
 """,
-        moves=19, stars="2900;7600;10500", goals=[("t_matchUnder", None)],
+        moves=19, stars="3000;7500;10800", goals=[("t_matchUnder", None)],
     ),
     dict(
         idea="against the clock: a wide open field and a score to reach in time",
@@ -120,7 +120,7 @@ LEVELS = [
 .........
 .........
 """,
-        time=60, stars="12000;20700;23900", goals=[("t_score", 20000)],
+        time=60, stars="12000;21300;30800", goals=[("t_score", 20000)],
     ),
     dict(
         idea="backing of two grades: a double cushion framed by a single one",
@@ -134,7 +134,7 @@ LEVELS = [
 .uuuuuuu.
 .........
 """,
-        moves=18, stars="5000;13200;17500", goals=[("t_matchUnder", None)],
+        moves=18, stars="5300;13000;20300", goals=[("t_matchUnder", None)],
     ),
     dict(
         idea="bricks: a wall along the floor, broken by matches beside it",
@@ -148,7 +148,7 @@ LEVELS = [
 kkkkkkkkk
 kkkkkkkkk
 """,
-        moves=22, stars="2000;8400;15000", goals=[("t_matchBrick", None)],
+        moves=22, stars="1800;7600;15400", goals=[("t_matchBrick", None)],
     ),
     dict(
         idea="bricks and backing: a chimney of bricks on a backing floor; the top row starts empty and fills",
@@ -162,7 +162,7 @@ uuuuuuuuu
 uuuuuuuuu
  uuuuuuu 
 """,
-        moves=21, stars="3500;10600;13900", goals=[("t_matchBrick", None), ("t_matchUnder", None)],
+        moves=21, stars="3300;9900;19100", goals=[("t_matchBrick", None), ("t_matchUnder", None)],
     ),
     # ---- 11 to 20: locks, freeze, brick grades, gifts, jelly, nuts, pizza, a battle ----
     dict(
@@ -178,7 +178,7 @@ uuuuuuuuu
 .........
 .........
 """,
-        moves=15, stars="3600;11300;16000", goals=[("t_matchLock", None)],
+        moves=15, stars="3300;10300;20700", goals=[("t_matchLock", None)],
     ),
     dict(
         idea="a cross of locks, and purples to gather",
@@ -193,7 +193,7 @@ uuuuuuuuu
    .l.   
    ...   
 """,
-        moves=26, stars="3800;10500;16600", goals=[("t_matchLock", None), ("t_matchElem3", 25)],
+        moves=26, stars="3800;10400;15800", goals=[("t_matchLock", None), ("t_matchElem3", 25)],
     ),
     dict(
         idea="freeze: an icy band across the board that only matches thaw",
@@ -207,7 +207,7 @@ fffffffff
 .........
 .........
 """,
-        moves=18, stars="2500;11600;15900", goals=[("t_matchFreeze", None)],
+        moves=18, stars="2000;12600;21700", goals=[("t_matchFreeze", None)],
     ),
     dict(
         idea="strong bricks: a castle with a double wall and a triple keep",
@@ -220,7 +220,7 @@ fffffffff
 .KKQQQKK.
 .KKQQQKK.
 """,
-        moves=32, stars="8100;17200;20100", goals=[("t_matchBrick", None)],
+        moves=32, stars="6900;16500;25300", goals=[("t_matchBrick", None)],
     ),
     dict(
         idea="gifts: wrapped cells on a backing floor, opened by the matches around them",
@@ -234,7 +234,7 @@ fffffffff
 uuguuuguu
 uuuuuuuuu
 """,
-        moves=12, stars="1800;7400;10800", goals=[("t_matchUnder", None)],
+        moves=12, stars="2000;7600;13500", goals=[("t_matchUnder", None)],
     ),
     dict(
         idea="jelly: cherries sit in a pool of jelly; matches beside it free them",
@@ -249,7 +249,7 @@ uuuuuuuuu
 .........
 .........
 """,
-        moves=12, stars="2400;6500;8400", goals=[("t_matchCherry", 10), ("t_matchElem4", 20)],
+        moves=12, stars="2700;7100;9300", goals=[("t_matchCherry", 10), ("t_matchElem4", 20)],
     ),
     dict(
         idea="thick jelly in two pools, held apart by single and double locks",
@@ -263,7 +263,7 @@ uuuuuuuuu
 .........
 .........
 """,
-        moves=24, stars="4400;12800;16200", goals=[("t_matchCherry", 8), ("t_matchLock", None)],
+        moves=24, stars="4500;12400;18200", goals=[("t_matchCherry", 8), ("t_matchLock", None)],
     ),
     dict(
         idea="nuts: four nuts in bricks and backing at the corners of a diamond",
@@ -278,7 +278,7 @@ uuuuuuuuu
    ...   
     .    
 """,
-        moves=20, stars="4300;10600;13900", goals=[("t_nuts", None), ("t_matchElem3", 30)],
+        moves=20, stars="4300;10800;15400", goals=[("t_nuts", None), ("t_matchElem3", 30)],
     ),
     dict(
         idea="pizza and extra moves: two pizzas blow up their neighbours, a clock tile gives five moves",
@@ -292,7 +292,7 @@ uuuuuuuuu
 .kkkkkkk.
 .kkkkkkk.
 """,
-        moves=11, stars="3700;9600;12500", goals=[("t_matchPizza", None), ("t_matchBrick", None), ("t_matchElem0", 25)],
+        moves=11, stars="4200;9900;16700", goals=[("t_matchPizza", None), ("t_matchBrick", None), ("t_matchElem0", 25)],
     ),
     dict(
         idea="the first battle: three goals that leave the bar one by one as they are met",
@@ -307,7 +307,7 @@ uuuuuuuuu
 kk.....kk
 kk.....kk
 """,
-        moves=13, stars="3400;9200;13900", goals=[("t_matchLock", None), ("t_matchUnder", None), ("t_matchBrick", None)],
+        moves=13, stars="2400;9600;20800", goals=[("t_matchLock", None), ("t_matchUnder", None), ("t_matchBrick", None)],
         isBattle=True, rewards=[("Bomb1", 1)],
     ),
     # ---- 21 to 30: apples, growing pots, blasts, cats, toasters ----
@@ -324,7 +324,7 @@ kk.....kk
 .........
 .........
 """,
-        moves=15, stars="2800;9000;11400", goals=[("t_matchApple", None), ("t_matchElem1", 30)],
+        moves=15, stars="3300;9100;15900", goals=[("t_matchApple", None), ("t_matchElem1", 30)],
     ),
     dict(
         idea="two apple boxes in a jelly orchard",
@@ -338,7 +338,7 @@ kk.....kk
 .........
 .........
 """,
-        moves=12, stars="2500;5900;8000", goals=[("t_matchApple", None), ("t_matchCherry", 5)],
+        moves=12, stars="2700;5900;10500", goals=[("t_matchApple", None), ("t_matchCherry", 5)],
     ),
     dict(
         idea="a flower pot: only bonus hits touch it, and three break it into a burst of its colour; two line pieces wait below",
@@ -353,7 +353,7 @@ kk.....kk
 .........
 .........
 """,
-        moves=11, stars="4800;8500;10700", goals=[("t_score", 8000)],
+        moves=11, stars="4800;8800;14200", goals=[("t_score", 8000)],
     ),
     dict(
         idea="a pot behind a brick hedge",
@@ -367,7 +367,7 @@ kk.....kk
 .........
 .........
 """,
-        moves=32, stars="4000;23600;37400", goals=[("t_matchGrowing", None), ("t_matchBrick", None)],
+        moves=32, stars="3500;20600;36500", goals=[("t_matchGrowing", None), ("t_matchBrick", None)],
     ),
     dict(
         idea="glass jars that only blasts break, in a row on the shelf",
@@ -381,7 +381,7 @@ kk.....kk
 .........
 .........
 """,
-        moves=18, stars="600;7600;15900", goals=[("t_matchDestroingByBomb", None)],
+        moves=18, stars="600;6000;16700", goals=[("t_matchDestroingByBomb", None)],
     ),
     dict(
         idea="a race against the clock over a backing field; pieces drop through the gap in its heart",
@@ -395,7 +395,7 @@ kk.....kk
 .uuuuuuu.
 .........
 """,
-        time=70, stars="9500;21400;25300", goals=[("t_matchUnder", None), ("t_matchElem2", 60)],
+        time=70, stars="8800;20900;30500", goals=[("t_matchUnder", None), ("t_matchElem2", 60)],
     ),
     dict(
         idea="cats asleep on the board, woken only by bonus hits",
@@ -409,7 +409,7 @@ kk.....kk
 .c.....c.
 .........
 """,
-        moves=23, stars="3500;12200;16800", goals=[("t_matchCats", None)],
+        moves=23, stars="2200;8700;16700", goals=[("t_matchCats", None)],
     ),
     dict(
         idea="hard: cats of every mood among bricks and locks",
@@ -424,7 +424,7 @@ kk.....kk
 .c.....c.
 .........
 """,
-        moves=26, stars="9700;23100;27600", goals=[("t_matchCats", None), ("t_matchBrick", None)], isHard=True,
+        moves=26, stars="8200;23100;30300", goals=[("t_matchCats", None), ("t_matchBrick", None)], isHard=True,
     ),
     dict(
         idea="a toaster: it pops up its slices when hit",
@@ -438,7 +438,7 @@ kk.....kk
 .........
 .........
 """,
-        moves=16, stars="3100;9200;11400", goals=[("t_matchToster", None), ("t_matchElem0", 30)],
+        moves=16, stars="2900;9100;18600", goals=[("t_matchToster", None), ("t_matchElem0", 30)],
     ),
     dict(
         idea="two toasters and a pizza between them",
@@ -452,7 +452,7 @@ kk.....kk
 .........
 .........
 """,
-        moves=13, stars="2500;8100;10000", goals=[("t_matchToster", None), ("t_matchPizza", None), ("t_matchElem2", 25)],
+        moves=13, stars="3000;7400;13700", goals=[("t_matchToster", None), ("t_matchPizza", None), ("t_matchElem2", 25)],
     ),
     # ---- 31 to 40: baskets, honey, syrup, syrup taps, walls ----
     dict(
@@ -467,7 +467,7 @@ kk.....kk
 .........
 .........
 """,
-        moves=18, stars="7200;12500;14300", goals=[("t_score", 12000)],
+        moves=18, stars="7200;12800;20000", goals=[("t_score", 12000)],
     ),
     dict(
         idea="baskets on a backing carpet",
@@ -480,7 +480,7 @@ kk.....kk
 .uuuuuuu.
 .........
 """,
-        moves=12, stars="3200;8000;9900", goals=[("t_matchUnder", None)],
+        moves=12, stars="3400;8100;14500", goals=[("t_matchUnder", None)],
     ),
     dict(
         idea="honey spreads when a move takes none of it",
@@ -493,7 +493,7 @@ kk.....kk
 ...hhh...
 ..hhhhh..
 """,
-        moves=16, stars="3000;8900;11400", goals=[("t_matchHoney", None), ("t_matchElem4", 25)],
+        moves=16, stars="3400;8500;12400", goals=[("t_matchHoney", None), ("t_matchElem4", 25)],
     ),
     dict(
         idea="honey seeping from locked corners",
@@ -507,7 +507,7 @@ hl.....lh
 hl.....lh
 hh.....hh
 """,
-        moves=20, stars="2700;10700;15400", goals=[("t_matchHoney", None), ("t_matchLock", None)],
+        moves=20, stars="3600;11500;21700", goals=[("t_matchHoney", None), ("t_matchLock", None)],
     ),
     dict(
         idea="syrup: chocolate over a strip of the board that grows where it is left alone",
@@ -520,7 +520,7 @@ hh.....hh
 sssssssss
 sssssssss
 """,
-        moves=15, stars="2000;6600;10300", goals=[("t_matchSyrup", None)], isShowChocolate=True,
+        moves=15, stars="1800;6900;10300", goals=[("t_matchSyrup", None)], isShowChocolate=True,
     ),
     dict(
         idea="syrup in the corners and bricks down the middle",
@@ -533,7 +533,7 @@ s.......s
 s.......s
 ss.....ss
 """,
-        moves=18, stars="3300;8300;11500", goals=[("t_matchSyrup", None), ("t_matchBrick", None)], isShowChocolate=True,
+        moves=18, stars="3000;9100;18200", goals=[("t_matchSyrup", None), ("t_matchBrick", None)], isShowChocolate=True,
     ),
     dict(
         idea="a syrup tap at the top pours over the pieces falling past it",
@@ -547,7 +547,7 @@ ss.....ss
 .........
 uuuuuuuuu
 """,
-        moves=10, stars="800;4500;7400", goals=[("t_matchUnder", None)],
+        moves=10, stars="800;4500;7100", goals=[("t_matchUnder", None)],
     ),
     dict(
         idea="hard: two taps pour syrup over a backing field",
@@ -561,7 +561,7 @@ uuuuuuuuu
 .........
 ss.....ss
 """,
-        moves=13, stars="5400;13000;14400", goals=[("t_matchUnder", None), ("t_matchSyrup", None), ("t_matchElem4", 30)], isHard=True, isShowChocolate=True,
+        moves=13, stars="5100;12500;20900", goals=[("t_matchUnder", None), ("t_matchSyrup", None), ("t_matchElem4", 30)], isHard=True, isShowChocolate=True,
     ),
     dict(
         idea="walls: fences between cells that only bonus pieces can break; a pen in the middle",
@@ -577,7 +577,7 @@ ss.....ss
 """,
         walls=[((x, 2), "up") for x in range(2, 7)] + [((2, y), "left") for y in range(2, 5)]
         + [((7, y), "left") for y in range(2, 5)] + [((x, 5), "up") for x in range(2, 7)],
-        moves=23, stars="2700;12300;18300", goals=[("t_matchUnder", None)],
+        moves=23, stars="2300;8600;19100", goals=[("t_matchUnder", None)],
     ),
     dict(
         idea="the second battle: bricks fenced in, cats, and a colour",
@@ -592,7 +592,7 @@ ss.....ss
 .........
 """,
         walls=[((x, 3), "up") for x in (1, 2, 6, 7)],
-        moves=14, stars="3100;7700;10200", goals=[("t_matchBrick", None), ("t_matchCats", None), ("t_matchElem1", 25)],
+        moves=14, stars="3000;8100;18500", goals=[("t_matchBrick", None), ("t_matchCats", None), ("t_matchElem1", 25)],
         isBattle=True, rewards=[("Swap", 1)],
     ),
     # ---- 41 to 50: winds, portals, down items, special pieces, cookies ----
@@ -608,7 +608,7 @@ ss.....ss
 .........
 """,
         wind=lambda board, xy: RIGHT, enters=[(0, y) for y in range(7)],
-        moves=13, stars="3600;6600;9100", goals=[("t_score", 6000), ("t_matchElem2", 20)],
+        moves=13, stars="3600;6500;14800", goals=[("t_score", 6000), ("t_matchElem2", 20)],
     ),
     dict(
         idea="a whirl: the upper half blows left, the lower half right, around a backing core",
@@ -625,7 +625,7 @@ ss.....ss
 """,
         wind=wind_rows({0: LEFT, 1: LEFT, 2: LEFT, 3: LEFT, 4: RIGHT, 5: RIGHT, 6: RIGHT, 7: RIGHT, 8: RIGHT}),
         enters=[(8, y) for y in range(4)] + [(0, y) for y in range(4, 9)],
-        moves=14, stars="3300;9400;11700", goals=[("t_matchUnder", None), ("t_matchElem3", 30)],
+        moves=14, stars="2500;9000;17500", goals=[("t_matchUnder", None), ("t_matchElem3", 30)],
     ),
     dict(
         idea="portals: pieces that fall into the top half come out crosswise in the bottom half",
@@ -641,7 +641,7 @@ OOOOOOOOO
 .........
 """,
         portals=[((x, 3), (8 - x, 5)) for x in range(9)],
-        moves=14, stars="4200;7400;8200", goals=[("t_score", 7000)],
+        moves=14, stars="4200;7500;12300", goals=[("t_score", 7000)],
     ),
     dict(
         idea="portals and bricks: the bottom room is fed only through two doors",
@@ -657,7 +657,7 @@ OOOOOOOOO
 """,
         portals=[((2, 2), (2, 4)), ((6, 2), (6, 4))],
         legend={"E": (1 << 30, 0), "O": (1 << 31, 0)},
-        moves=20, stars="1900;5600;8400", goals=[("t_matchBrick", None)],
+        moves=20, stars="1500;6400;13300", goals=[("t_matchBrick", None)],
     ),
     dict(
         idea="down items: bring the acorns to the bottom row",
@@ -671,7 +671,7 @@ OOOOOOOOO
 .........
 .........
 """,
-        jd=(1, 1, 2), moves=24, stars="3300;12300;16500", goals=[("t_downElem", 4)],
+        jd=(1, 1, 2), moves=24, stars="2200;10900;20700", goals=[("t_downElem", 4)],
     ),
     dict(
         idea="down items through a portal pair, with blocked exits in the corners",
@@ -687,7 +687,7 @@ vv.....vv
 """,
         portals=[((3, 2), (3, 4)), ((5, 2), (5, 4))],
         legend={"v": (1 << 20, 0)},
-        jd=(1, 1, 2), moves=25, stars="2100;8900;13400", goals=[("t_downElem", 4)],
+        jd=(1, 1, 2), moves=25, stars="2100;8000;15400", goals=[("t_downElem", 4)],
     ),
     dict(
         idea="special pieces: marked pieces to collect, three placed and more to come",
@@ -701,7 +701,7 @@ vv.....vv
 .........
 .........
 """,
-        special=(8, [(2, 2), (6, 2), (4, 4)]), moves=17, stars="1100;7000;10900", goals=[("t_special", 8)],
+        special=(8, [(2, 2), (6, 2), (4, 4)]), moves=17, stars="1500;8500;12700", goals=[("t_special", 8)],
     ),
     dict(
         idea="hard: acorns down a locked column",
@@ -715,7 +715,7 @@ vv.....vv
 .........
 .........
 """,
-        jd=(1, 1, 3), moves=19, stars="5600;16500;22400", goals=[("t_downElem", 4), ("t_matchLock", None)], isHard=True,
+        jd=(1, 1, 3), moves=19, stars="3700;14100;22300", goals=[("t_downElem", 4), ("t_matchLock", None)], isHard=True,
     ),
     dict(
         idea="cookies: each takes two hits to crumble",
@@ -729,7 +729,7 @@ vv.....vv
 .q.....q.
 .........
 """,
-        moves=10, stars="1100;3800;5700", goals=[("t_matchCookie", None)],
+        moves=10, stars="1100;4000;11900", goals=[("t_matchCookie", None)],
     ),
     dict(
         idea="cookies on a backing plate, with garbage falling in among the colours",
@@ -743,7 +743,7 @@ vv.....vv
 .........
 """,
         colours="0:100;1:100;2:100;3:100;4:100;15:8",
-        moves=11, stars="2500;6100;7600", goals=[("t_matchCookie", None), ("t_matchUnder", None)],
+        moves=11, stars="2400;6000;10800", goals=[("t_matchCookie", None), ("t_matchUnder", None)],
     ),
     # ---- 51 to 60: nut pieces, factories, bees, the step script, screens ----
     dict(
@@ -758,7 +758,7 @@ vv.....vv
 .........
 .........
 """,
-        moves=17, stars="600;5200;10000", goals=[("t_matchJewelNut", None)],
+        moves=17, stars="400;4600;10800", goals=[("t_matchJewelNut", None)],
     ),
     dict(
         idea="a factory drops airplanes into the top of the board",
@@ -772,7 +772,7 @@ vv.....vv
 kkkkkkkkk
 kkkkkkkkk
 """,
-        factories=[((4, 0), 30, "Airplane")], moves=10, stars="2000;7500;10000", goals=[("t_matchBrick", None)],
+        factories=[((4, 0), 30, "Airplane")], moves=10, stars="1800;8400;15700", goals=[("t_matchBrick", None)],
     ),
     dict(
         idea="factories of cookies and airplanes over a cookie jar",
@@ -787,7 +787,7 @@ kkkkkkkkk
 .........
 """,
         factories=[((2, 0), 15, "Coockie"), ((6, 0), 25, "CoockieAirplane")],
-        moves=15, stars="1300;5100;8600", goals=[("t_matchCookie", 8)],
+        moves=15, stars="1200;5800;13700", goals=[("t_matchCookie", 8)],
     ),
     dict(
         idea="bees: they settle on pieces and block moves",
@@ -801,7 +801,7 @@ kkkkkkkkk
 .........
 .........
 """,
-        bee=(1, 2), moves=13, stars="3600;7300;10000", goals=[("t_score", 6000), ("t_matchElem3", 25)],
+        bee=(1, 2), moves=13, stars="3600;7200;14400", goals=[("t_score", 6000), ("t_matchElem3", 25)],
     ),
     dict(
         idea="bees over a honey meadow",
@@ -814,7 +814,7 @@ kkkkkkkkk
 ..hhhhh..
 .hhhhhhh.
 """,
-        bee=(1, 2), moves=12, stars="1800;5600;10100", goals=[("t_matchHoney", None)],
+        bee=(1, 2), moves=12, stars="1800;5300;13100", goals=[("t_matchHoney", None)],
     ),
     dict(
         idea="the step script: after some moves two bricks trade places with open cells",
@@ -829,7 +829,7 @@ kkkkkkkkk
 .........
 """,
         steps=[("swap", 3, (2, 2), (4, 4)), ("swap", 6, (6, 6), (4, 3))],
-        moves=16, stars="3400;10500;12800", goals=[("t_matchBrick", None), ("t_matchElem1", 35)],
+        moves=16, stars="4000;10100;17800", goals=[("t_matchBrick", None), ("t_matchElem1", 35)],
     ),
     dict(
         idea="hard: the board opens up as you play; cells appear in the middle after moves 2, 4 and 6",
@@ -845,7 +845,7 @@ kkkkkkkkk
 """,
         steps=[("new", 2, (4, 3)), ("new", 4, (3, 4)), ("new", 4, (5, 4)), ("new", 6, (3, 3)), ("new", 6, (5, 3)),
                ("new", 6, (4, 4))],
-        moves=14, stars="4000;9800;11800", goals=[("t_matchBrick", None), ("t_matchElem2", 30)], isHard=True,
+        moves=14, stars="3900;9800;17500", goals=[("t_matchBrick", None), ("t_matchElem2", 30)], isHard=True,
     ),
     dict(
         idea="two screens: clear the bricks of the top screen and the board moves down to the next",
@@ -873,7 +873,7 @@ kkkkkkkkk
 .........
 .........
 """,
-        displays=[(4, 5), (4, 16)], moves=10, stars="1300;4200;5600", goals=[("t_matchBrick", None)],
+        displays=[(4, 5), (4, 16)], moves=10, stars="1300;4300;6300", goals=[("t_matchBrick", None)],
     ),
     dict(
         idea="two screens of bricks: a bar up top, a pyramid below",
@@ -901,7 +901,7 @@ kkkkkkkkk
 .........
 .........
 """,
-        displays=[(4, 5), (4, 16)], moves=12, stars="3700;11800;14600", goals=[("t_matchBrick", None)],
+        displays=[(4, 5), (4, 16)], moves=12, stars="2400;6400;13100", goals=[("t_matchBrick", None)],
     ),
     dict(
         idea="preset bonuses: bombs of two kinds and three crosses wait on the board",
@@ -916,7 +916,7 @@ kkkkkkkkk
 .........
 kkkkkkkkk
 """,
-        legend={"C": (0, 2, 3), "D": (0, 10)}, moves=10, stars="4800;9300;11200", goals=[("t_matchBrick", None), ("t_score", 8000), ("t_matchElem2", 25)],
+        legend={"C": (0, 2, 3), "D": (0, 10)}, moves=10, stars="4800;9600;18100", goals=[("t_matchBrick", None), ("t_score", 8000), ("t_matchElem2", 25)],
     ),
     # ---- 61 to 70: bonus-use goals and the first mixes ----
     dict(
@@ -932,7 +932,7 @@ kkkkkkkkk
 .........
 .........
 """,
-        moves=20, stars="4200;14100;22300", goals=[("UseLine", 4), ("UseAirPlane", 2)],
+        moves=20, stars="4700;14800;29200", goals=[("UseLine", 4), ("UseAirPlane", 2)],
     ),
     dict(
         idea="bombs wanted: set off bombs of any kind on a board with stones",
@@ -947,7 +947,7 @@ kkkkkkkkk
 .X.....X.
 .........
 """,
-        moves=24, stars="3100;13800;22300", goals=[("UseFirstBomb", 2), ("UseAnyBomb", 3)],
+        moves=24, stars="1900;14000;38800", goals=[("UseFirstBomb", 2), ("UseAnyBomb", 3)],
     ),
     dict(
         idea="a super piece in a locked box and lines to fire",
@@ -961,7 +961,7 @@ kkkkkkkkk
 .........
 .........
 """,
-        moves=12, stars="1300;7200;12400", goals=[("UseSuper", 1), ("t_matchLock", None)],
+        moves=12, stars="1500;6500;14800", goals=[("UseSuper", 1), ("t_matchLock", None)],
     ),
     dict(
         idea="a jelly river under a backing bank",
@@ -974,7 +974,7 @@ jjjjjjjjj
 .........
 .........
 """,
-        moves=17, stars="2500;7700;12000", goals=[("t_matchUnder", None), ("t_matchCherry", 6)],
+        moves=17, stars="3300;8400;17000", goals=[("t_matchUnder", None), ("t_matchCherry", 6)],
     ),
     dict(
         idea="frozen apples: a box in ice",
@@ -988,7 +988,7 @@ jjjjjjjjj
 .........
 .........
 """,
-        moves=22, stars="3300;11700;16100", goals=[("t_matchApple", None), ("t_matchFreeze", None)],
+        moves=22, stars="3600;11100;18500", goals=[("t_matchApple", None), ("t_matchFreeze", None)],
     ),
     dict(
         idea="against the clock: bricks in a zigzag",
@@ -1002,7 +1002,7 @@ k.......k
 ....k....
 .........
 """,
-        time=55, stars="8300;18300;21400", goals=[("t_matchBrick", None), ("t_matchElem0", 50), ("t_matchElem1", 50)],
+        time=55, stars="8000;18100;26400", goals=[("t_matchBrick", None), ("t_matchElem0", 50), ("t_matchElem1", 50)],
     ),
     dict(
         idea="hard: a honey pyramid under a rain of bees",
@@ -1016,7 +1016,7 @@ k.......k
 .hhhhhhh.
 hhhhhhhhh
 """,
-        bee=(1, 3), moves=14, stars="4800;13500;16000", goals=[("t_matchHoney", None), ("t_matchElem0", 30)], isHard=True,
+        bee=(1, 3), moves=14, stars="4600;12200;19600", goals=[("t_matchHoney", None), ("t_matchElem0", 30)], isHard=True,
     ),
     dict(
         idea="two screens of bricks, a ladder down the board",
@@ -1044,7 +1044,7 @@ hhhhhhhhh
 .........
 .........
 """,
-        displays=[(4, 5), (4, 16)], moves=9, stars="1800;4900;7000", goals=[("t_matchBrick", None)],
+        displays=[(4, 5), (4, 16)], moves=9, stars="1800;5400;11500", goals=[("t_matchBrick", None)],
     ),
     dict(
         idea="pizzas in a brick oven, with an extra-moves clock on the door",
@@ -1058,7 +1058,7 @@ hhhhhhhhh
 .........
 .........
 """,
-        moves=13, stars="4600;11100;13100", goals=[("t_matchPizza", None), ("t_matchBrick", None), ("t_matchElem3", 30)],
+        moves=13, stars="4200;10600;22000", goals=[("t_matchPizza", None), ("t_matchBrick", None), ("t_matchElem3", 30)],
     ),
     dict(
         idea="the third battle: toasters, jelly and cookies",
@@ -1072,7 +1072,7 @@ hhhhhhhhh
 ...q.q...
 .........
 """,
-        moves=13, stars="2500;6100;9200", goals=[("t_matchToster", None), ("t_matchCherry", 4), ("t_matchCookie", None)],
+        moves=13, stars="2300;6300;11200", goals=[("t_matchToster", None), ("t_matchCherry", 4), ("t_matchCookie", None)],
         isBattle=True, rewards=[("Cross", 1)],
     ),
     # ---- 71 to 80 ----
@@ -1089,7 +1089,7 @@ X.......X
 """,
         wind=wind_rows({0: RIGHT, 1: RIGHT, 2: RIGHT, 3: RIGHT, 4: LEFT, 5: LEFT, 6: LEFT}),
         enters=[(0, y) for y in range(3)] + [(8, y) for y in range(4, 7)],
-        moves=17, stars="3700;10200;12200", goals=[("t_matchUnder", None), ("t_matchElem2", 30)],
+        moves=17, stars="3300;9800;15900", goals=[("t_matchUnder", None), ("t_matchElem2", 30)],
     ),
     dict(
         idea="nuts in backing among triple backing",
@@ -1103,7 +1103,7 @@ X.......X
 .W.....W.
 .........
 """,
-        moves=16, stars="3500;10400;14300", goals=[("t_nuts", None), ("t_matchUnder", None)],
+        moves=16, stars="3400;10300;17300", goals=[("t_nuts", None), ("t_matchUnder", None)],
     ),
     dict(
         idea="the script moves the cats: after a few moves they change seats",
@@ -1118,7 +1118,7 @@ X.......X
 .........
 """,
         steps=[("swap", 4, (1, 1), (4, 3)), ("swap", 8, (7, 6), (4, 4))],
-        moves=17, stars="1900;7000;11500", goals=[("t_matchCats", None)],
+        moves=17, stars="2100;6600;14700", goals=[("t_matchCats", None)],
     ),
     dict(
         idea="gifts on locks: double wrapping over the middle",
@@ -1131,7 +1131,7 @@ X.......X
 .........
 .........
 """,
-        moves=19, stars="2800;8300;11000", goals=[("t_matchLock", None)],
+        moves=19, stars="1800;7400;14400", goals=[("t_matchLock", None)],
     ),
     dict(
         idea="down items and a factory of line pieces beside them",
@@ -1145,7 +1145,7 @@ X.......X
 .........
 .........
 """,
-        factories=[((4, 0), 20, "VerticalBomb")], jd=(1, 1, 3), moves=31, stars="6600;29000;39700", goals=[("t_downElem", 5)],
+        factories=[((4, 0), 20, "VerticalBomb")], jd=(1, 1, 3), moves=31, stars="4900;30800;53300", goals=[("t_downElem", 5)],
     ),
     dict(
         idea="hard: syrup taps over a strong brick floor",
@@ -1158,7 +1158,7 @@ o.......o
 KKKKKKKKK
 QQQQQQQQQ
 """,
-        moves=25, stars="6600;15900;18800", goals=[("t_matchBrick", None)], isHard=True,
+        moves=25, stars="7100;18400;27700", goals=[("t_matchBrick", None)], isHard=True,
     ),
     dict(
         idea="against the clock: jelly in a checker pattern",
@@ -1171,7 +1171,7 @@ QQQQQQQQQ
 .j.j.j.j.
 .........
 """,
-        time=55, stars="8400;18200;20900", goals=[("t_matchCherry", 16), ("t_matchElem3", 50)],
+        time=55, stars="8300;18200;25500", goals=[("t_matchCherry", 16), ("t_matchElem3", 50)],
     ),
     dict(
         idea="glass jars on a frozen shelf",
@@ -1184,7 +1184,7 @@ fdffdffdf
 fffffffff
 .........
 """,
-        moves=34, stars="5100;18600;27600", goals=[("t_matchDestroingByBomb", None), ("t_matchFreeze", None)],
+        moves=34, stars="2700;16600;27300", goals=[("t_matchDestroingByBomb", None), ("t_matchFreeze", None)],
     ),
     dict(
         idea="four baskets around a pizza",
@@ -1199,7 +1199,7 @@ fffffffff
 5.5...1.1
 .........
 """,
-        moves=14, stars="5400;9700;10900", goals=[("t_matchPizza", None), ("t_score", 9000)],
+        moves=14, stars="5400;9800;16900", goals=[("t_matchPizza", None), ("t_score", 9000)],
     ),
     dict(
         idea="the fourth battle: apples, cats and honey",
@@ -1212,7 +1212,7 @@ fffffffff
 .........
 .hhhhhhh.
 """,
-        moves=26, stars="3700;10800;15000", goals=[("t_matchApple", None), ("t_matchCats", None), ("t_matchHoney", None)],
+        moves=26, stars="3600;10400;19300", goals=[("t_matchApple", None), ("t_matchCats", None), ("t_matchHoney", None)],
         isBattle=True, rewards=[("Broom", 1)],
     ),
     # ---- 81 to 90 ----
@@ -1228,7 +1228,7 @@ fffffffff
 .........
 .........
 """,
-        colours=4, special=(10, []), moves=11, stars="2000;7000;12700", goals=[("t_special", 8), ("t_matchCookie", None)],
+        colours=4, special=(10, []), moves=11, stars="2100;7800;18200", goals=[("t_special", 8), ("t_matchCookie", None)],
     ),
     dict(
         idea="a factory of super pieces above a cat house",
@@ -1241,7 +1241,7 @@ fffffffff
 ..c.c.c..
 .........
 """,
-        factories=[((4, 0), 12, "Super")], moves=20, stars="1900;10100;15000", goals=[("t_matchCats", None)],
+        factories=[((4, 0), 12, "Super")], moves=20, stars="1500;7800;19200", goals=[("t_matchCats", None)],
     ),
     dict(
         idea="portals in a zigzag: the board is three rooms one over the other",
@@ -1257,7 +1257,7 @@ OOOO.....
 .........
 """,
         portals=[((x, 2), (x, 4)) for x in range(4)] + [((5 + x, 5), (5 + x, 7)) for x in range(4)],
-        moves=17, stars="4800;9100;12100", goals=[("t_score", 8000), ("t_matchElem0", 30)],
+        moves=17, stars="4800;8900;15100", goals=[("t_score", 8000), ("t_matchElem0", 30)],
     ),
     dict(
         idea="two screens: bricks above, cookies below",
@@ -1285,7 +1285,7 @@ OOOO.....
 .........
 .........
 """,
-        displays=[(4, 5), (4, 16)], moves=13, stars="2400;6700;9400", goals=[("t_matchBrick", None), ("t_matchCookie", None)],
+        displays=[(4, 5), (4, 16)], moves=13, stars="2300;7200;19200", goals=[("t_matchBrick", None), ("t_matchCookie", None)],
     ),
     dict(
         idea="airplane factories and cats beyond the fences",
@@ -1300,7 +1300,7 @@ F.......F
 """,
         walls=[((x, 3), "up") for x in range(1, 8)],
         factories=[((0, 0), 20, "Airplane"), ((8, 0), 20, "VerticalBombAirplane")],
-        moves=19, stars="3900;11900;16100", goals=[("t_matchCats", None), ("t_matchElem0", 30)],
+        moves=19, stars="4100;11900;20500", goals=[("t_matchCats", None), ("t_matchElem0", 30)],
     ),
     dict(
         idea="hard: a brick safe in a bowl of locks",
@@ -1313,7 +1313,7 @@ F.......F
 .l.....l.
 .lllllll.
 """,
-        moves=20, stars="8700;25300;28800", goals=[("t_matchBrick", None), ("t_matchLock", None)], isHard=True,
+        moves=20, stars="4400;12600;18400", goals=[("t_matchBrick", None), ("t_matchLock", None)], isHard=True,
     ),
     dict(
         idea="garbage falls with the colours; fire bombs to clear a toaster",
@@ -1327,7 +1327,7 @@ F.......F
 .........
 """,
         colours="0:100;1:100;2:100;3:100;4:100;15:10",
-        moves=12, stars="3300;7200;10400", goals=[("t_matchToster", None), ("UseAnyBomb", 5)],
+        moves=12, stars="3200;7300;10900", goals=[("t_matchToster", None), ("UseAnyBomb", 5)],
     ),
     dict(
         idea="against the clock: acorns past four stones",
@@ -1340,7 +1340,7 @@ F.......F
 .........
 .........
 """,
-        jd=(1, 1, 2), time=95, stars="4200;21100;27100", goals=[("t_downElem", 6)],
+        jd=(1, 1, 2), time=95, stars="4200;19800;29900", goals=[("t_downElem", 6)],
     ),
     dict(
         idea="the script opens a vault of apples",
@@ -1355,7 +1355,7 @@ F.......F
 """,
         legend={"X": (1 << 3, 0)},
         steps=[("new", 3, (4, 3)), ("new", 3, (4, 4))],
-        moves=18, stars="3300;7400;9500", goals=[("t_matchApple", None), ("t_matchBrick", None)],
+        moves=18, stars="3400;7300;8600", goals=[("t_matchApple", None), ("t_matchBrick", None)],
     ),
     dict(
         idea="the fifth battle: syrup, cookies and line pieces to fire",
@@ -1367,7 +1367,7 @@ F.......F
 .........
 sssssssss
 """,
-        isShowChocolate=True, moves=21, stars="2700;8800;12700", goals=[("t_matchSyrup", None), ("t_matchCookie", None), ("UseLine", 3)],
+        isShowChocolate=True, moves=21, stars="2500;8900;14700", goals=[("t_matchSyrup", None), ("t_matchCookie", None), ("UseLine", 3)],
         isBattle=True, rewards=[("Del", 1)],
     ),
     # ---- 91 to 101 ----
@@ -1381,7 +1381,7 @@ sssssssss
 uuuuuuuuu
 uUUuUuUUu
 """,
-        bee=(1, 2), moves=18, stars="3000;9200;12400", goals=[("t_matchUnder", None)],
+        bee=(1, 2), moves=18, stars="3100;8200;14600", goals=[("t_matchUnder", None)],
     ),
     dict(
         idea="the script shifts the bricks while cookies wait",
@@ -1395,7 +1395,7 @@ uUUuUuUUu
 .........
 """,
         steps=[("swap", 3, (1, 1), (4, 2)), ("swap", 6, (7, 5), (4, 4))],
-        moves=18, stars="4100;9400;11900", goals=[("t_matchBrick", None), ("t_matchCookie", None), ("t_matchElem0", 30)],
+        moves=18, stars="2500;9400;16900", goals=[("t_matchBrick", None), ("t_matchCookie", None), ("t_matchElem0", 30)],
     ),
     dict(
         idea="nut pieces and pizza in a frozen tray",
@@ -1408,7 +1408,7 @@ uUUuUuUUu
 .........
 .........
 """,
-        moves=22, stars="3100;11100;15500", goals=[("t_matchJewelNut", None), ("t_matchFreeze", None)],
+        moves=22, stars="1100;7100;13900", goals=[("t_matchJewelNut", None), ("t_matchFreeze", None)],
     ),
     dict(
         idea="honey between walls",
@@ -1422,7 +1422,7 @@ uUUuUuUUu
 .........
 """,
         walls=[((x, 3), "up") for x in range(1, 8)],
-        moves=26, stars="1800;8900;14300", goals=[("t_matchHoney", None)],
+        moves=26, stars="1700;8100;17000", goals=[("t_matchHoney", None)],
     ),
     dict(
         idea="hard: cats under thick jelly, down a portal well",
@@ -1437,7 +1437,7 @@ uUUuUuUUu
 .........
 """,
         portals=[((x, 2), (x, 4)) for x in range(2, 7)],
-        moves=31, stars="4400;13300;16000", goals=[("t_matchCats", None), ("t_matchCherry", 6)], isHard=True,
+        moves=31, stars="5500;13100;14800", goals=[("t_matchCats", None), ("t_matchCherry", 6)], isHard=True,
     ),
     dict(
         idea="two screens: apples above, a brick wall below",
@@ -1465,7 +1465,7 @@ uUUuUuUUu
 .........
 .........
 """,
-        displays=[(4, 5), (4, 16)], moves=16, stars="3100;7300;11800", goals=[("t_matchApple", None), ("t_matchBrick", None)],
+        displays=[(4, 5), (4, 16)], moves=16, stars="3100;7700;20300", goals=[("t_matchApple", None), ("t_matchBrick", None)],
     ),
     dict(
         idea="the wind blows from the right over a stone island",
@@ -1480,7 +1480,7 @@ uUUuUuUUu
 .........
 """,
         wind=lambda board, xy: LEFT, enters=[(8, y) for y in range(8)],
-        moves=20, stars="5400;10200;12200", goals=[("t_score", 9000), ("t_matchElem4", 30)],
+        moves=20, stars="5400;9800;16600", goals=[("t_score", 9000), ("t_matchElem4", 30)],
     ),
     dict(
         idea="a pizza party: three pizzas, a clock and a toaster",
@@ -1493,7 +1493,7 @@ uUUuUuUUu
 .........
 .........
 """,
-        moves=14, stars="4000;10200;12700", goals=[("t_matchPizza", None), ("t_matchToster", None), ("t_matchElem1", 30)],
+        moves=14, stars="3700;9800;17600", goals=[("t_matchPizza", None), ("t_matchToster", None), ("t_matchElem1", 30)],
     ),
     dict(
         idea="against the clock: a diamond of strong bricks",
@@ -1506,7 +1506,7 @@ uUUuUuUUu
 ....K....
 .........
 """,
-        time=60, stars="7600;18100;21100", goals=[("t_matchBrick", None), ("t_matchElem4", 50)],
+        time=60, stars="7100;17600;27800", goals=[("t_matchBrick", None), ("t_matchElem4", 50)],
     ),
     dict(
         idea="the finale, hard: every goal leaves as it is met; apples, jelly, bricks and a clock",
@@ -1520,7 +1520,7 @@ uUUuUuUUu
 .kkkkkkk.
 .KKKKKKK.
 """,
-        moves=13, stars="6100;13800;17500", goals=[("t_matchApple", None), ("t_matchCherry", 7), ("t_matchBrick", None), ("t_matchElem3", 30)],
+        moves=13, stars="5500;13100;19100", goals=[("t_matchApple", None), ("t_matchCherry", 7), ("t_matchBrick", None), ("t_matchElem3", 30)],
         isBattle=True, isHard=True, rewards=[("Super", 1)],
     ),
     dict(
@@ -1536,6 +1536,6 @@ uUUuUuUUu
 .........
 .........
 """,
-        moves=9, stars="3000;5400;7400", goals=[("t_score", 5000)],
+        moves=9, stars="3000;5500;13300", goals=[("t_score", 5000)],
     ),
 ]
