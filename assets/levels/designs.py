@@ -5,6 +5,7 @@ letters as in the legend of tools/make-levels), `moves` or `time` (the budget, s
 figures in docs/levels.md), `goals` (statistic and count; None counts the cells of the picture),
 `stars` (the three score thresholds), and where a level needs them `colours` (a count from colour 0,
 or a weight table), `legend`, `wind`, `enters`, `portals`, `factories`, `special`, `bee`, `jd`,
+`pieces` (a picture of the same size whose digits fix the cells' pieces, for the lesson boards),
 `steps`, `displays`, `rewards`, `isHard`, `isBattle`, `isShowChocolate`.
 """
 
@@ -80,35 +81,59 @@ LEVELS = [
         moves=18, stars="4200;7400;12400", goals=[("t_score", 7000)],
     ),
     dict(
-        idea="backing: a cushion under the middle of a small board",
+        idea="the bomb lesson: a fixed board whose blue below the middle goes up to close an L; a cushion of backing under the middle",
         board="""
-........
-........
-..uuuu..
-..uuuu..
-..uuuu..
-..uuuu..
-........
-........
+.........
+.........
+..uuuuu..
+..uuuuu..
+..uuuuu..
+..uuuuu..
+..uuuuu..
+.........
+.........
+""",
+        pieces="""
+322412512
+532142233
+431151134
+445451513
+615523451
+326351243
+226245625
+535314265
+112325532
 """,
         moves=19, stars="2800;8500;16600", goals=[("t_matchUnder", None), ("t_matchElem1", 25)],
     ),
     dict(
-        idea="a heart of backing, its holes showing the board's shape",
+        idea="the rainbow orb lesson: a fixed board whose blue below the middle goes up to make five in a row; a heart of backing",
         board="""
- ... ... 
+.........
 .uuu.uuu.
+uuuuuuuuu
+uuuuuuuuu
 .uuuuuuu.
-.uuuuuuu.
- .uuuuu. 
-  .uuu.  
-   .u.   
-    .    
+..uuuuu..
+...uuu...
+....u....
+.........
+""",
+        pieces="""
+146413655
+623252232
+263635234
+322641612
+635525516
+541256322
+216112165
+146324132
+144526513
 """,
         moves=19, stars="3000;7500;10800", goals=[("t_matchUnder", None)],
     ),
     dict(
-        idea="against the clock: a wide open field and a score to reach in time",
+        idea="the plane lesson, against the clock: a fixed board whose blue below the middle goes up to close a square, and a score to reach in time",
         board="""
 .........
 .........
@@ -119,6 +144,17 @@ LEVELS = [
 .........
 .........
 .........
+""",
+        pieces="""
+354312411
+414431235
+163626366
+511553564
+362522152
+423352561
+316363225
+165531522
+644313631
 """,
         time=60, stars="12000;21300;30800", goals=[("t_score", 20000)],
     ),

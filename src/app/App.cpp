@@ -226,7 +226,8 @@ void App::Frame(float seconds, const InputFrame& input) {
     if (renderer_) graphics_->outputSize(renderer_->OutputSize());
     engine_->Frame(seconds, input);
     audio_->Update(seconds);
-    Draw();
+    // A headless app (the bot) shows nothing: building a draw list would be all its text layout.
+    if (!options_.headless) Draw();
 }
 
 void App::Draw() {

@@ -1,27 +1,32 @@
 // tartlet-bot: plays levels of a catalogue with the bot player and prints one line of statistics
 // a level. It runs the real "Game" scene with no window, sound or server, on a fixed step of 1/60 s
-// and a simulated clock, over a throw-away data folder. It is not part of the shipped game.
+// and a simulated clock, over a throw-away data folder whose player has every lesson done and lives
+// to spare. The scene's own test runner and results store play each level's tries at the fast
+// speed, as a run from the level scene does. It is not part of the shipped game.
 //
 //   tartlet-bot [--catalogue FILE] [--levels A-B] [--tries N] [--seed S] [--jobs J]
 //
 // Levels are numbered from 1 within the first chapter. The standard output gets one header line,
 // then one line a level in level order; progress goes to the standard error when it is a terminal.
 // A game that hangs or raises an engine fault counts as an Error; its level and game seed are printed
-// on the standard error. TODO(replay): an option that plays one game by its game seed.
+// on the standard error with the command that plays it again: the same level, run seed and tries up
+// to it (a level's games follow one another in one app, so a game is replayed in its place).
 // Exit status: 0, 1 after any Error, 2 for a catalogue that cannot be read.
 //
 // Jobs are child processes, each playing every J-th level; each game's seed depends only on the
 // run's seed, the level and the try, so the lines do not depend on the number of jobs.
 #include "app/App.h"
+#include "core/save/GameSave.h"
+#include "core/stats/PlayerData.h"
 #include "engine/Log.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "match3/levels/LevelManager.h"
+#include "meta/tutorial/TutorialMan.h"
 #include "platform/AtomicFile.h"
-#include "tools/bot/BotResult.h"
-#include "tools/bot/BotRunner.h"
-#include "tools/bot/Match3Bot.h"
+#include "tools/bot/BotResults.h"
+#include "tools/bot/BotTestRunner.h"
 
 #include <CLI/CLI.hpp>
 
@@ -39,28 +44,13 @@
 namespace {
 
 constexpr float kStep = 1.0f / 60;
-constexpr int kFramesPerGame = 60 * 60 * 30;  // 30 minutes of game time: a game that long hangs
-constexpr float kErrorSeconds = 10;
-constexpr float kFastSpeed = 100;  // the time scale of a fast test run in the game
+constexpr double kGameSecondsPerGame = 30 * 60;  // a game longer than this much game time hangs
 constexpr std::uint64_t kLevelSeedFactor = 1000003;
 constexpr int kExitError = 1;
 constexpr int kExitCatalogue = 2;
-
-/// The run's side of the bot: it is always running at the fast speed and keeps the last report.
-class ProgramRunner : public Match3::BotRunner {
-public:
-    bool IsRunning() const override { return true; }
-    bool ShouldReport() const override { return true; }
-    void ReportProgress(Match3::BotMatchResult result, int score, int movesLeft) override {
-        if (!report) report = Report{result, score, movesLeft};
-    }
-    struct Report {
-        Match3::BotMatchResult result;
-        int score;
-        int movesLeft;
-    };
-    std::optional<Report> report;
-};
+constexpr const char* kLevelScene = "Game";
+// The booster lessons of the level's start panel, each kept as a flag of its own.
+constexpr const char* kBoosterLessons[] = {"tut_step_AddLine", "tut_step_AddBomb", "tut_step_AddSuper"};
 
 struct Options {
     std::string catalogue;
@@ -75,6 +65,123 @@ std::uint64_t GameSeed(const Options& options, int level, int attempt) {
            static_cast<std::uint64_t>(attempt) + 1;
 }
 
+/// The throw-away player of a run: every lesson done, and lives to spare for every try.
+void PrepareSave() {
+    if (tartlet::TutorialMan* tutorial = tartlet::TutorialMan::inst.get()) {
+        for (const auto& step : tutorial->steps) tutorial->CloseStepById(step.id);
+        tutorial->Save();
+    }
+    for (const char* lesson : kBoosterLessons) Exp::PlayerData::SetBool(lesson, true);
+    if (GameSave::inst) GameSave::inst->numLife(GameSave::inst->maxNumLife);
+}
+
+/// One job's games. The scene's own runner and store play them, as a run from the level scene
+/// does: the store counts every game and reloads the level for the next try, at the fast speed.
+class Job {
+public:
+    Job(const Options& options, const std::string& catalogueText, tartlet::App& app)
+        : options_(options), catalogue_(catalogueText), app_(app), engine_(app.engine()) {
+        store_.FastSpeed = store_.Speed = kFastSpeed;
+        store_.DisableLogAndWarning = true;
+        store_.loadLevel = [this](int) { Load(); };
+        engine_.sceneLoaded.Add([this](tartlet::Scene&) { OnSceneLoaded(); });
+    }
+
+    /// Plays the level's tries into its row; false after any Error.
+    bool PlayLevel(int level) {
+        store_.RemoveData(level);
+        store_.BeginLevel = store_.EndLevel = store_.CurrentLevel = level;
+        store_.CurrentTry = 1;
+        store_.TotalTries = 0;
+        store_.TryCount = options_.tries;
+        store_.Running = true;
+        level_ = level;
+        bool clean = true;
+        Load();
+        while (store_.Running) {
+            const int played = GamesPlayed();
+            const int faults = tartlet::Log::FaultCount();
+            const std::uint64_t seed = seed_;
+            const double gameStart = engine_.time().time;
+            while (store_.Running && GamesPlayed() == played && tartlet::Log::FaultCount() == faults &&
+                   engine_.time().time - gameStart < kGameSecondsPerGame) {
+                app_.Frame(kStep, tartlet::InputFrame{});
+            }
+            gameSeconds_ += engine_.time().time - gameStart;
+            const char* why = nullptr;
+            if (GamesPlayed() == played) {
+                why = tartlet::Log::FaultCount() != faults ? "engine fault" : "game never ended";
+                store_.AddData(Match3::BotMatchResult::Error, -1, -1);
+            } else if (Errors() > errorsSeen_) {
+                why = "no move for 10 s at the fast speed";
+            }
+            errorsSeen_ = Errors();
+            if (why) {
+                clean = false;
+                std::fprintf(stderr,
+                             "\ntartlet-bot: Error on level %d, try %d, seed %llu (%s); replay: tartlet-bot%s%s "
+                             "--levels %d --seed %llu --tries %d\n",
+                             level, played + 1, static_cast<unsigned long long>(seed), why,
+                             options_.catalogue.empty() ? "" : " --catalogue ", options_.catalogue.c_str(), level,
+                             static_cast<unsigned long long>(options_.seed), played + 1);
+            }
+            if (::isatty(2)) std::fprintf(stderr, "\rlevel %d try %d/%d   ", level, played + 1, options_.tries);
+        }
+        errorsSeen_ = 0;
+        return clean;
+    }
+
+    std::string Line(int level) const {
+        const Match3::BotResult* row = store_.Row(level);
+        return row ? row->ToString() : std::string();
+    }
+    double gameSeconds() const { return gameSeconds_; }
+
+private:
+    static constexpr float kFastSpeed = 100;  // the fast speed of a run from the level scene
+
+    int GamesPlayed() const {
+        const Match3::BotResult* row = store_.Row(level_);
+        return row ? row->GamesCount : 0;
+    }
+    int Errors() const {
+        const Match3::BotResult* row = store_.Row(level_);
+        return row ? row->ErrorCount : 0;
+    }
+
+    void Load() {
+        seed_ = GameSeed(options_, level_, store_.CurrentTry - 1);
+        engine_.LoadScene(kLevelScene);
+    }
+
+    /// Every load of the level scene: our catalogue and level, the game's seed, the run's store.
+    void OnSceneLoaded() {
+        engine_.random().Seed(seed_);
+        PrepareSave();
+        if (LevelManager::inst) {
+            if (!catalogue_.empty()) LevelManager::inst->LoadFromString(catalogue_);
+            LevelManager::inst->selectChapter(0);
+            LevelManager::inst->selectLevel(level_ - 1);
+        }
+        if (Match3::BotTestRunner* runner = Match3::BotTestRunner::inst.get()) {
+            // The scene's store is the app's shared one; this run keeps its own.
+            storeRef_.asset = std::shared_ptr<const Match3::BotResults>(&store_, [](const Match3::BotResults*) {});
+            runner->Results = storeRef_;
+        }
+    }
+
+    const Options& options_;
+    const std::string& catalogue_;
+    tartlet::App& app_;
+    tartlet::Engine& engine_;
+    Match3::BotResults store_;
+    tartlet::AssetRef<Match3::BotResults> storeRef_;
+    int level_ = 0;
+    std::uint64_t seed_ = 0;
+    int errorsSeen_ = 0;
+    double gameSeconds_ = 0;
+};
+
 /// Plays `levels` (1-based) and writes "LEVEL<TAB>LINE" for each to `out`; true with no Error.
 bool PlayLevels(const Options& options, const std::string& catalogueText, const std::vector<int>& levels, FILE* out) {
     const std::filesystem::path folder =
@@ -85,9 +192,7 @@ bool PlayLevels(const Options& options, const std::string& catalogueText, const 
     appOptions.silent = true;
     appOptions.simulatedClock = true;
     appOptions.seed = options.seed;
-    appOptions.firstScene = "Game";
-    // TODO(bot save): a throw-away save with the tutorials done and lives to spare; the fresh data
-    // folder has neither set, and the level scene plays without them.
+    appOptions.firstScene = kLevelScene;
     std::string error;
     std::unique_ptr<tartlet::App> app = tartlet::App::Create(appOptions, error);
     if (!app) {
@@ -95,66 +200,23 @@ bool PlayLevels(const Options& options, const std::string& catalogueText, const 
         return false;
     }
     tartlet::Log::SetLevel(tartlet::LogLevel::Error);
-    tartlet::Engine& engine = app->engine();
-    ProgramRunner runner;
-    Match3::BotRunner::inst = &runner;
-    int wantedLevel = 0;
-    std::uint64_t wantedSeed = 0;
-    // Every load of the level scene: our catalogue, the level, the seed and an enabled bot.
-    engine.sceneLoaded.Add([&](tartlet::Scene& scene) {
-        if (!LevelManager::inst) return;
-        if (!catalogueText.empty()) LevelManager::inst->LoadFromString(catalogueText);
-        LevelManager::inst->selectChapter(0);
-        LevelManager::inst->selectLevel(wantedLevel - 1);
-        engine.random().Seed(wantedSeed);
-        if (tartlet::Object* board = scene.Find("GameField")) {
-            auto* bot = board->AddComponent<Match3::Match3Bot>();
-            // The game's watchdog waits 10 s of real time at the fast speed; at our step that is
-            // this much game time. A long chain of line pieces is no hang.
-            bot->_errorDelay = kErrorSeconds * kFastSpeed;
-            bot->_nextStepsUpdateAt = engine.time().unscaledTime + bot->_errorDelay;
-            bot->enabled(true);
-        }
-    });
     bool clean = true;
-    long long gameFrames = 0;
     const std::clock_t cpuStart = std::clock();
-    for (int level : levels) {
-        Match3::BotResult row;
-        row.Id = level;
-        for (int attempt = 0; attempt < options.tries; ++attempt) {
-            wantedLevel = level;
-            wantedSeed = GameSeed(options, level, attempt);
-            runner.report.reset();
-            const int faults = tartlet::Log::FaultCount();
-            engine.LoadScene("Game");
-            int frame = 0;
-            for (; frame < kFramesPerGame && !runner.report && tartlet::Log::FaultCount() == faults; ++frame) {
-                app->Frame(kStep, tartlet::InputFrame{});
-            }
-            gameFrames += frame;
-            const bool fault = tartlet::Log::FaultCount() != faults;
-            if (!runner.report || fault || runner.report->result == Match3::BotMatchResult::Error) {
-                clean = false;
-                std::fprintf(
-                    stderr, "\ntartlet-bot: Error on level %d, seed %llu (%s)\n", level,
-                    static_cast<unsigned long long>(wantedSeed),
-                    fault ? "engine fault" : (runner.report ? "no move for 1000 s of game time" : "game never ended"));
-                row.Add(Match3::BotMatchResult::Error, -1, -1);
-            } else {
-                row.Add(runner.report->result, runner.report->score, runner.report->movesLeft);
-            }
-            if (::isatty(2)) std::fprintf(stderr, "\rlevel %d try %d/%d   ", level, attempt + 1, options.tries);
+    {
+        Job job(options, catalogueText, *app);
+        for (int level : levels) {
+            clean = job.PlayLevel(level) && clean;
+            std::fprintf(out, "%d\t%s\n", level, job.Line(level).c_str());
+            std::fflush(out);
         }
-        std::fprintf(out, "%d\t%s\n", level, row.ToString().c_str());
-        std::fflush(out);
+        // For ./bench: game seconds played for each second of this process's processor time.
+        const double cpu = static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
+        std::fprintf(stderr, "tartlet-bot: job %d: %.0f s of game time in %.2f s of processor time (%.0f a second)\n",
+                     ::getpid(), job.gameSeconds(), cpu, cpu > 0 ? job.gameSeconds() / cpu : 0.0);
+        // The scene's runner holds the job's store and the engine the job's listener: the app
+        // goes (quitting stops the run) while the job is still there.
+        app.reset();
     }
-    // For ./bench: game seconds played for each second of this process's processor time.
-    const double cpu = static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
-    std::fprintf(stderr, "tartlet-bot: job %d: %.0f s of game time in %.2f s of processor time\n", ::getpid(),
-                 static_cast<double>(gameFrames) * kStep, cpu);
-    Match3::BotRunner::inst = nullptr;
-    app.reset();
     std::error_code ignored;
     std::filesystem::remove_all(folder, ignored);
     return clean;

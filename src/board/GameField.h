@@ -175,6 +175,14 @@ public:
     tartlet::Object* GetFieldBg(int itr) const;
     void RemoveStepItr(const std::vector<int>& itrs);
 
+    // ---- the level editor's marks (GameFieldEditor.cpp)
+    /// True while an EditorField sits on the board object.
+    bool isEdit() const;
+    /// Editor only: the cell's wind marker replaced by the template named like the direction
+    /// ("WindUp" ...); none for WindDown.
+    void AddWind(Index index, int windType);
+    void RemoveWindMarkers();
+
     // ---- points
     /// The board-local point of a cell: (0.65 i, -0.65 j) and the board's offsets.
     glm::vec3 IndexToWorldPoint(Index index) const;
@@ -334,6 +342,7 @@ private:
     std::vector<std::pair<int, int>> _chanceTypesJewel;  // colour and weight, in table order
     int _chanceJewelAll = 0;                             // the weights' sum
     std::vector<tartlet::Ref<tartlet::Object>> _windViews;
-    Index _lastTrySelectIndex = Index::None();  // the neighbour the running drag selected
-    bool _multiTouchBefore = false;             // the pointer's multi-touch before the board took it
+    std::map<int, tartlet::Ref<tartlet::Object>> _windMarkers;  // the editor's, by cell
+    Index _lastTrySelectIndex = Index::None();                  // the neighbour the running drag selected
+    bool _multiTouchBefore = false;                             // the pointer's multi-touch before the board took it
 };

@@ -23,6 +23,7 @@
 #include "match3/model/Jewel.h"
 #include "match3/obstacles/ObstacleBuild.h"
 #include "match3/portals/Winds.h"
+#include "match3/spawns/FactoryController.h"
 #include "match3/spawns/JewelDownLogic.h"
 #include "match3/spread/JellyController.h"
 #include "match3/spread/LevelMechanics.h"
@@ -173,7 +174,7 @@ void GameField::LoadLevel() {
         return;
     }
     RefreshChanceByLevel();
-    // TODO(factories): the factory rules take the level's factory list.
+    if (FactoryController::inst) FactoryController::inst->GetAllFactories();
     field->Init(data.rows, data.cols);
     InitArrays();
 

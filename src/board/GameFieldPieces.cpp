@@ -13,6 +13,7 @@
 #include "match3/model/Field.h"
 #include "match3/model/Jewel.h"
 #include "match3/portals/TruePortalController.h"
+#include "match3/spawns/FactoryController.h"
 
 #include <algorithm>
 #include <string>
@@ -321,7 +322,7 @@ void GameField::ClearField() {
         background = nullptr;
     }
     if (TruePortalController::inst) TruePortalController::inst->Clear();
-    // TODO(factories): all factories cleared (FactoryController::ClearAllFactory).
+    if (FactoryController::inst) FactoryController::inst->ClearAllFactory();
 }
 
 tartlet::Routine GameField::UnlockAfter(int itr1, int itr2, float seconds) {

@@ -246,6 +246,8 @@ private:
     void FillGroupCache(const std::string& reply);
     void OnFirstScene(Scene& scene);
     void OnSceneLoaded(Scene& scene);
+    /// The map-entry chain's end: the own place on the tournament board, the clock, the board.
+    void FindOwnPlace();
     void OnDisconnected(const std::string& reason);
     void OnChat(const protocol::ChatMessage& message);
     void OnPresence(const protocol::PresenceEvent& change);

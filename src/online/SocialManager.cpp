@@ -6,6 +6,7 @@
 #include "engine/data/Readers.h"
 #include "online/GameServer.h"
 #include "online/ParseMenager.h"
+#include "online/ui/RatingPage.h"
 #include "platform/Preferences.h"
 #include "platform/Settings.h"
 #include "platform/social/SocialNetwork.h"
@@ -334,7 +335,7 @@ void SocialManager::PostToFeed(const std::string& message) {
 }
 
 void SocialManager::LogOUT() {
-    // TODO: hide the map's rating panel and select the home tab when it is visible, with the map screens.
+    HideRatingPage();
     if (SocialNetwork* network = Network()) network->LogOut();
     isLoggin = false;
     // TODO: hide the map's settings panel, with the map screens.

@@ -361,10 +361,12 @@ TEST(LevelScreen, TheStartPanelTakesOverTheAdvisedBooster) {
     LevelScreenApp app(2);
     ASSERT_TRUE(app) << app.error();
     ItemManager::inst->selectBooster = ItemType::DoubleLine;
+    ItemManager::ReplaseItem(ItemType::DoubleLine, 1);  // one not owned is offered for sale instead
     app.Seconds(0.7f);
     app.Frames(2);
     UIStartLevelPanel& panel = *app.ui().StartLevelPanel;
     EXPECT_FALSE(panel.doubleLineToggle->isOn()) << "off means chosen";
+    EXPECT_EQ(ItemManager::inst->startItems, std::vector<ItemType>{ItemType::DoubleLine});
     EXPECT_TRUE(panel.superToggle->isOn());
     EXPECT_EQ(ItemManager::inst->selectBooster, ItemType::None);
 }

@@ -2,6 +2,8 @@
 // upload of changed keys and the new-player state.
 #include "CoreFixture.h"
 
+#include "../platform/StandIns.h"
+
 #include "core/save/GameSave.h"
 #include "core/stats/PlayerData.h"
 #include "online/GameServer.h"
@@ -15,47 +17,6 @@
 
 namespace tartlet::testing {
 namespace {
-
-/// Preferences kept in memory across the restarts of one test, counting blob writes.
-class MemoryPreferences : public Preferences {
-public:
-    int GetInt(std::string_view key, int fallback) const override { return Get<int>(key, fallback); }
-    float GetFloat(std::string_view key, float fallback) const override { return Get<float>(key, fallback); }
-    std::string GetString(std::string_view key, std::string_view fallback) const override {
-        return Get<std::string>(key, std::string(fallback));
-    }
-    void SetInt(std::string_view key, int value) override { values_[std::string(key)] = value; }
-    void SetFloat(std::string_view key, float value) override { values_[std::string(key)] = value; }
-    void SetString(std::string_view key, std::string_view value) override {
-        if (key == GameSave::kVersion) ++blobWrites;
-        values_[std::string(key)] = std::string(value);
-    }
-    bool Has(std::string_view key) const override { return values_.contains(std::string(key)); }
-    void Delete(std::string_view key) override { values_.erase(std::string(key)); }
-    void Flush() override {}
-
-    int blobWrites = 0;
-
-private:
-    template <typename T>
-    T Get(std::string_view key, T fallback) const {
-        auto found = values_.find(std::string(key));
-        if (found == values_.end() || !std::holds_alternative<T>(found->second)) return fallback;
-        return std::get<T>(found->second);
-    }
-    std::map<std::string, std::variant<int, float, std::string>> values_;
-};
-
-class FixedDevice : public Device {
-public:
-    const std::string& deviceId() const override { return id_; }
-    std::string systemLanguage() const override { return "English"; }
-    std::string platformName() const override { return "Linux"; }
-    std::string appVersion() const override { return "1.0"; }
-
-private:
-    std::string id_ = "device-secret-42";
-};
 
 DateTime At(int hour, int minute) {
     return DateTime::FromParts(2024, 5, 10, hour, minute, 0, DateTime::Kind::Utc);
@@ -92,7 +53,7 @@ protected:
     }
 
     MemoryPreferences prefs_;
-    FixedDevice device_;
+    FixedDevice device_{"device-secret-42"};
 };
 
 TEST_F(GameSaves, ANewPlayerStartsWithTheDefaultsAndNothingIsWrittenUntilAChange) {
@@ -103,7 +64,7 @@ TEST_F(GameSaves, ANewPlayerStartsWithTheDefaultsAndNothingIsWrittenUntilAChange
     EXPECT_EQ(save.currentLevel(), 0);
     EXPECT_EQ(save.playerName(), "You");
     Frames(3);
-    EXPECT_EQ(prefs_.blobWrites, 0);
+    EXPECT_EQ(prefs_.Writes(GameSave::kVersion), 0);
 
     save.numMoney(10);
     save.numPrem(1);
@@ -123,7 +84,7 @@ TEST_F(GameSaves, TheBlobBringsEverythingBackAfterARestartAndItsLogHidesTheDevic
     Exp::PlayerData::Set("item_Broom", 3);
     save.RobLife();
     Frames(1);
-    ASSERT_EQ(prefs_.blobWrites, 1);
+    ASSERT_EQ(prefs_.Writes(GameSave::kVersion), 1);
     const std::string blob = Blob();
     EXPECT_EQ(blob.rfind(R"({"uniqueID":"device-secret-42","playerName":")", 0), 0u) << blob;
     EXPECT_NE(blob.find(R"("f_money":650)"), std::string::npos);
@@ -217,9 +178,9 @@ TEST_F(GameSaves, SettersInOneFrameSaveOnce) {
     save.AddLife(1);  // at 5 lives: stays 5, yet marks dirty
     save.numLife(5);  // the count it has: nothing
     Frames(1);
-    EXPECT_EQ(prefs_.blobWrites, 1);
+    EXPECT_EQ(prefs_.Writes(GameSave::kVersion), 1);
     Frames(2);
-    EXPECT_EQ(prefs_.blobWrites, 1);
+    EXPECT_EQ(prefs_.Writes(GameSave::kVersion), 1);
 }
 
 TEST_F(GameSaves, OnlyKeysThatChangedAndWereNotConfirmedGoUp) {
@@ -246,11 +207,11 @@ TEST_F(GameSaves, OnlyKeysThatChangedAndWereNotConfirmedGoUp) {
 
     // While the synchroniser asks, the blob is written but nothing goes up.
     ParseMenager::inst->isSyncing = true;
-    const int localWrites = prefs_.blobWrites;
+    const int localWrites = prefs_.Writes(GameSave::kVersion);
     save.numMoney(500);
     save.Save();
     EXPECT_EQ(writes.size(), 3u);
-    EXPECT_EQ(prefs_.blobWrites, localWrites + 1);
+    EXPECT_EQ(prefs_.Writes(GameSave::kVersion), localWrites + 1);
 
     // The player picks the server copy: its keys no longer wait with the rejected local values.
     ParseMenager::inst->isSyncing = false;

@@ -2,6 +2,8 @@
 // at the next start, the pet's voice included.
 #include "CoreFixture.h"
 
+#include "../platform/StandIns.h"
+
 #include "core/sound/SoundVolume.h"
 #include "engine/audio/Audio.h"
 #include "platform/Preferences.h"
@@ -12,33 +14,6 @@
 
 namespace tartlet::testing {
 namespace {
-
-/// Preferences kept in memory, shared by the runs of one test as the real file would be.
-class MemoryPreferences : public Preferences {
-public:
-    int GetInt(std::string_view key, int fallback) const override { return Get<int>(key, fallback); }
-    float GetFloat(std::string_view key, float fallback) const override { return Get<float>(key, fallback); }
-    std::string GetString(std::string_view key, std::string_view fallback) const override {
-        return Get<std::string>(key, std::string(fallback));
-    }
-    void SetInt(std::string_view key, int value) override { values_[std::string(key)] = value; }
-    void SetFloat(std::string_view key, float value) override { values_[std::string(key)] = value; }
-    void SetString(std::string_view key, std::string_view value) override {
-        values_[std::string(key)] = std::string(value);
-    }
-    bool Has(std::string_view key) const override { return values_.contains(std::string(key)); }
-    void Delete(std::string_view key) override { values_.erase(std::string(key)); }
-    void Flush() override {}
-
-private:
-    template <typename T>
-    T Get(std::string_view key, T fallback) const {
-        auto found = values_.find(std::string(key));
-        if (found == values_.end() || !std::holds_alternative<T>(found->second)) return fallback;
-        return std::get<T>(found->second);
-    }
-    std::map<std::string, std::variant<int, float, std::string>> values_;
-};
 
 class SoundVolumes : public CoreTest {
 protected:

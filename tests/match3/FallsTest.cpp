@@ -3,6 +3,7 @@
 #include "Match3Fixture.h"
 
 #include "match3/actions/FallJewelsAction.h"
+#include "match3/portals/TruePortalController.h"
 
 #include <algorithm>
 #include <set>
@@ -189,6 +190,39 @@ TEST_F(FallsTest, AShuffleLeavesBonusAndDownPiecesWhereTheyAre) {
     EXPECT_FALSE(logic_->MixField()) << "no second shuffle while the first one's wait runs";
     EXPECT_EQ(view_->GetJewel(Itr(0, 0)), bomb);
     EXPECT_EQ(view_->GetJewel(Itr(0, 1)), down);
+}
+
+TEST_F(FallsTest, APieceBackAtAPortalInOneRunOfFallsStaysThere) {
+    // The left column is sealed by the gift, so its hole is filled from the exit's side: each pass
+    // through the portal empties the exit again before its entry can refill it, and the pieces
+    // would go round for ever.
+    auto* portals = board_->AddComponent<TruePortalController>();
+    LoadBoard(
+        "b+                 y+[TruePortalExit]\n"
+        "y[Gift]            o\n"
+        ".                  p\n"
+        "r                  o\n"
+        "g                  p\n"
+        "r                  o\n"
+        "g[TruePortalEnter] p");
+    portals->SetEnterId(Itr(0, 6), 1);
+    portals->SetExitId(Itr(1, 0), 1);
+    std::set<const Jewel*> before;
+    for (int itr = 0; itr < field().numCells(); ++itr) before.insert(view_->GetJewel(itr));
+    ASSERT_TRUE(RunToRest()) << "the pieces went round the portal for ever\n" << Board();
+    ExpectBoardConsistent();
+    const Jewel* fresh = view_->GetJewel(Itr(1, 0));
+    EXPECT_TRUE(fresh && !before.count(fresh))
+        << "the piece back at the portal stayed, and the exit's entry refilled it";
+    BoardDesc rested = CaptureBoard(*view_);
+    rested.cells[Itr(1, 0)].type = 3;  // the new piece's colour is drawn
+    EXPECT_EQ(FormatBoard(rested), Canonical("b+                 y+[TruePortalExit]\n"
+                                             "y[Gift]            y\n"
+                                             "o                  p\n"
+                                             "r                  o\n"
+                                             "g                  p\n"
+                                             "r                  o\n"
+                                             "g[TruePortalEnter] p"));
 }
 
 }  // namespace

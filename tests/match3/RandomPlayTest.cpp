@@ -1,5 +1,6 @@
 // Seeded random play over boards that carry the rules' mechanics together: layers, walls, bonus
-// pieces, cookies, nuts and garbage, honey and jelly, bees, the step script and paired portals.
+// pieces, cookies, nuts and garbage, locks and gifts of two grades, ice, bricks of several hits,
+// cats, bomb-only blocks, honey, jelly and syrup, bees, the step script and paired portals.
 // At each rest the model and the view agree, no cell is busy and no piece stands in two places;
 // every move comes to rest within a bound, and the level ends within one.
 #include "LevelFixture.h"
@@ -11,6 +12,7 @@
 #include "match3/hint/Match3Hint.h"
 #include "match3/portals/SwapCellLogic.h"
 #include "match3/portals/TruePortalController.h"
+#include "match3/spread/ChocolateSyrupController.h"
 #include "match3/spread/HoneyController.h"
 #include "match3/spread/JellyController.h"
 
@@ -35,11 +37,14 @@ struct Extra {
     const char* text;
     int chance;
 };
+// No double bonus (X): the rules make one from a swap of two bonuses and fire it at once; laid on
+// the board by hand it would wait for a swap that never comes, counting as the board's move.
 constexpr Extra kPieceKinds[] = {{"V", 3}, {"H", 3}, {"F", 2}, {"A", 2}, {"S", 1},
-                                 {"X", 1}, {"B", 1}, {"C", 2}, {"N", 1}, {"G", 2}};
-// TODO(cell damage): Lock, Freeze, Cats, Syrup and the multi-hit obstacles join this list with the
-// cell-damage rules; until those exist a hit on them leaves the cell busy for good.
-constexpr Extra kLayers[] = {{"Backing", 8}, {"Backing2", 3}, {"Jelly", 5}, {"Honey", 3}, {"Brick", 3}};
+                                 {"B", 1}, {"C", 2}, {"N", 1}, {"G", 2}};
+constexpr Extra kLayers[] = {{"Backing", 8},    {"Backing2", 3},   {"Jelly", 5},  {"Jelly2", 2},
+                             {"Honey", 3},      {"Brick", 3},      {"Brick2", 2}, {"Brick3", 1},
+                             {"Lock", 4},       {"Freeze", 3},     {"Gift", 2},   {"Syrup", 2},
+                             {"Lock,Lock2", 2}, {"Gift,Gift2", 1}, {"Cats3", 2},  {"DestroyingByBomb", 2}};
 constexpr Extra kMarks[] = {{"^", 4}, {"<", 4}};
 constexpr const char kColours[] = "rgbyp";
 
@@ -48,6 +53,7 @@ protected:
     RandomPlayTest() {
         honey_ = board_->AddComponent<HoneyController>();
         jelly_ = board_->AddComponent<JellyController>();
+        syrup_ = board_->AddComponent<Match3::ChocolateSyrupController>();
         portals_ = board_->AddComponent<TruePortalController>();
         airplanes_ = board_->AddComponent<Match3::AirplaneController>();
         hint_ = board_->AddComponent<Match3::Match3Hint>();
@@ -74,10 +80,8 @@ protected:
                     if (j > 0 && random.Range(0, 100) < layer.chance) name(layer.text);
                 }
                 if (j == 0) word += "+";
-                // A wall in the portal's column would cut its foot off from the entry: with a piece
-                // falling from beside into that foot the pieces then go round for ever.
                 for (const Extra& mark : kMarks) {
-                    if (j > 0 && i != kPortalColumn && random.Range(0, 100) < mark.chance) word += mark.text;
+                    if (j > 0 && random.Range(0, 100) < mark.chance) word += mark.text;
                 }
                 if (i == kPortalColumn && j == kSide - 1) name("TruePortalEnter");
                 if (i == kPortalColumn + 1 && j == 0) name("TruePortalExit");
@@ -98,6 +102,7 @@ protected:
         portals_->SetEnterId(Itr(kPortalColumn, kSide - 1), 1);
         portals_->SetExitId(Itr(kPortalColumn + 1, 0), 1);
         jelly_->FetchCells();
+        syrup_->FetchCells();
         auto* bees = board_->AddComponent<Match3::BeeController>();
         bees->Init({2, 1});
         auto* script = board_->AddComponent<Match3::SwapCellLogic>();
@@ -118,6 +123,7 @@ protected:
             }
             EXPECT_EQ(piece->type, field().GetType(itr)) << "model and view disagree";
             EXPECT_TRUE(seen.insert(piece).second) << "one piece on two cells";
+            EXPECT_FALSE(piece->isDestroy) << "a piece being removed stays on the board";
             const glm::vec3 place = view_->IndexToWorldPoint(field().ItrToIndex(itr));
             EXPECT_LT(glm::distance(piece->object().localPosition(), place), kPlaceTolerance)
                 << "the piece rests off its cell: " << piece->object().localPosition().x << ","
@@ -170,6 +176,12 @@ protected:
             if (!logic_->haveActions() && logic_->isFreeState() && !AnyBusy()) return true;
             Frames(1);
         }
+        std::string busy;
+        for (int itr = 0; itr < field().numCells(); ++itr) {
+            if (field().IsLock(itr)) busy += " " + std::to_string(itr);
+        }
+        ADD_FAILURE() << "actions " << logic_->haveActions() << ", free " << logic_->isFreeState() << ", busy cells"
+                      << busy;
         return false;
     }
 
@@ -177,6 +189,7 @@ protected:
     static constexpr Index kHiddenCell{4, 2};
     HoneyController* honey_ = nullptr;
     JellyController* jelly_ = nullptr;
+    Match3::ChocolateSyrupController* syrup_ = nullptr;
     TruePortalController* portals_ = nullptr;
     Match3::AirplaneController* airplanes_ = nullptr;
     Match3::Match3Hint* hint_ = nullptr;
@@ -201,10 +214,12 @@ TEST_P(RandomPlayTest, EveryRestIsSoundAndTheLevelEnds) {
     }
     for (int frame = 0; frame < kEndFrames && handOvers_ == 0; ++frame) Frames(1);
     EXPECT_TRUE(end_->endGame || Stat("t_steps") == kBudget) << "a win or every move spent";
-    EXPECT_EQ(handOvers_, 1) << "the level did not end\n" << Board();
+    EXPECT_EQ(handOvers_, 1) << "the level did not end after " << Stat("t_steps") << " moves, "
+                             << logic_->SearchMatchAll().size() << " moves left\n"
+                             << Board();
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, RandomPlayTest, testing::Range(1, 41));
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomPlayTest, testing::Range(1, 301));
 
 }  // namespace
 }  // namespace match3test

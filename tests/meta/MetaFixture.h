@@ -3,6 +3,7 @@
 // the save) and whatever a test adds to the scene, on a simulated clock and preferences in memory.
 
 #include "../core/CoreFixture.h"
+#include "../platform/StandIns.h"
 #include "core/save/GameSave.h"
 #include "engine/text/Terms.h"
 #include "platform/Preferences.h"
@@ -12,32 +13,6 @@
 #include <variant>
 
 namespace tartlet::testing {
-
-class MemoryPreferences : public Preferences {
-public:
-    int GetInt(std::string_view key, int fallback) const override { return Get<int>(key, fallback); }
-    float GetFloat(std::string_view key, float fallback) const override { return Get<float>(key, fallback); }
-    std::string GetString(std::string_view key, std::string_view fallback) const override {
-        return Get<std::string>(key, std::string(fallback));
-    }
-    void SetInt(std::string_view key, int value) override { values_[std::string(key)] = value; }
-    void SetFloat(std::string_view key, float value) override { values_[std::string(key)] = value; }
-    void SetString(std::string_view key, std::string_view value) override {
-        values_[std::string(key)] = std::string(value);
-    }
-    bool Has(std::string_view key) const override { return values_.contains(std::string(key)); }
-    void Delete(std::string_view key) override { values_.erase(std::string(key)); }
-    void Flush() override {}
-
-private:
-    template <typename T>
-    T Get(std::string_view key, T fallback) const {
-        auto found = values_.find(std::string(key));
-        if (found == values_.end() || !std::holds_alternative<T>(found->second)) return fallback;
-        return std::get<T>(found->second);
-    }
-    std::map<std::string, std::variant<int, float, std::string>> values_;
-};
 
 class MetaTest : public CoreTest {
 protected:

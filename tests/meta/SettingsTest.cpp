@@ -6,6 +6,7 @@
 #include "meta/settings/UIUpdatePanel.h"
 #include "platform/Device.h"
 #include "platform/Links.h"
+#include "platform/LinuxDevice.h"
 #include "platform/Settings.h"
 
 namespace tartlet::testing {
@@ -123,6 +124,17 @@ TEST_F(SettingsPanels, TheUpdateNoticeComesFromLevelElevenAndPaysOncePerVersion)
     EXPECT_FALSE(notice.visible());
 }
 
+TEST_F(SettingsPanels, TheShippedAppVersionHasItsNotice) {
+    // A three-part version reads as 0 and never beats a stored one: the app's must be two-part.
+    device_.version = LinuxDevice("device-1").appVersion();
+    GameSave& save = StartSettings();
+    save.currentLevel(11);
+    auto& notice = Panel<UIUpdatePanel>("Update");
+    notice.Init();
+    Frames(2);
+    EXPECT_TRUE(notice.visible()) << "app version " << device_.version;
+}
+
 TEST_F(SettingsPanels, EachComicTapTravelsToTheNextMarkFasterInTheMiddle) {
     Start("      - {name: Comic, UIComics: {sliders: [2, 4], speed: 5}}\n");
     auto& comic = *Find("App/Comic")->GetComponent<UIComics>();
@@ -137,6 +149,15 @@ TEST_F(SettingsPanels, EachComicTapTravelsToTheNextMarkFasterInTheMiddle) {
     EXPECT_FLOAT_EQ(comic.prevTime, 2);
     comic.OnTap();
     EXPECT_FLOAT_EQ(comic.nextTime, 4);
+}
+
+TEST_F(SettingsPanels, AComicTapAfterTheComicPlayedOnGoesToTheMarkAhead) {
+    Start("      - {name: Comic, UIComics: {sliders: [2, 4, 8], speed: 5}}\n");
+    auto& comic = *Find("App/Comic")->GetComponent<UIComics>();
+    comic.Show();
+    Seconds(5);  // past the first two marks without a tap
+    comic.OnTap();
+    EXPECT_FLOAT_EQ(comic.nextTime, 8);
 }
 
 }  // namespace

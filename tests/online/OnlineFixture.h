@@ -5,6 +5,7 @@
 // fails, as the test says.
 
 #include "../engine/EngineFixture.h"
+#include "../platform/StandIns.h"
 #include "../server/ServerFixture.h"
 #include "core/countries/ISO3166.h"
 #include "core/stats/PlayerData.h"
@@ -22,41 +23,6 @@
 #include <variant>
 
 namespace tartlet::testing {
-
-class MemoryPreferences : public Preferences {
-public:
-    int GetInt(std::string_view key, int fallback) const override { return Get<int>(key, fallback); }
-    float GetFloat(std::string_view key, float fallback) const override { return Get<float>(key, fallback); }
-    std::string GetString(std::string_view key, std::string_view fallback) const override {
-        return Get<std::string>(key, std::string(fallback));
-    }
-    void SetInt(std::string_view key, int value) override { values[std::string(key)] = value; }
-    void SetFloat(std::string_view key, float value) override { values[std::string(key)] = value; }
-    void SetString(std::string_view key, std::string_view value) override {
-        values[std::string(key)] = std::string(value);
-    }
-    bool Has(std::string_view key) const override { return values.contains(std::string(key)); }
-    void Delete(std::string_view key) override { values.erase(std::string(key)); }
-    void Flush() override {}
-
-private:
-    template <typename T>
-    T Get(std::string_view key, T fallback) const {
-        auto found = values.find(std::string(key));
-        if (found == values.end() || !std::holds_alternative<T>(found->second)) return fallback;
-        return std::get<T>(found->second);
-    }
-    std::map<std::string, std::variant<int, float, std::string>> values;
-};
-
-class FixedDevice : public Device {
-public:
-    const std::string& deviceId() const override { return id; }
-    std::string systemLanguage() const override { return "English"; }
-    std::string platformName() const override { return "Linux"; }
-    std::string appVersion() const override { return "1.0"; }
-    std::string id = "0123456789abcdef0123456789abcdef";
-};
 
 /// Answers every GET at the next Poll: "US", or an error while `online` is false.
 class ProbeWeb : public WebClient {

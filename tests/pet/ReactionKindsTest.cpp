@@ -25,6 +25,9 @@ const std::string kRoom =
     "      - {name: Tip, ReactionCollection: {reactions: [../OneTag]}}\n"
     "      - {name: Caption, ReactionCollection: {reactions: [../Later]}}\n"
     "      - {name: Dialog, ReactionCollection: {reactions: [../Talk]}}\n"
+    "      - {name: Stage, Director: {sequence: pet/RoomSequence}, EventTable: {m_Entries: [{m_Key: Cheer}]}}\n"
+    "      - {name: Play, SequenceReaction: {sequenceDirector: ../Stage}}\n"
+    "      - {name: Show, ReactionCollection: {reactions: [../Play]}}\n"
     "      - name: Services\n"
     "        children:\n"
     "          - {name: TimePassed, TimePassedManager: {TextArea: Label}, children: [{name: Label, Text: {}}]}\n"
@@ -108,6 +111,24 @@ TEST_F(ReactionKindsTest, AnEventTableAddsAKeyOnceWhenAsked) {
     EXPECT_EQ(table->IndexOf(event), 0);
     EXPECT_EQ(table->GetEvent("window", false), nullptr);
     EXPECT_EQ(table->m_Entries.size(), 1u);
+}
+
+// The room's sequence raises its events by name as it plays and the reaction waits it out.
+TEST_F(ReactionKindsTest, ASequenceHoldsItsCollectionForItsLengthAndRaisesItsEvents) {
+    int cheers = 0;
+    Find("Room/Stage")->GetComponent<EventTable>()->GetEvent("Cheer", false)->Add([&] { ++cheers; });
+    auto& show = Collection("Show");
+    show.React();
+    Seconds(1.0f);
+    EXPECT_TRUE(show.Reacting());
+    EXPECT_EQ(cheers, 0);
+    Seconds(0.4f);  // the cheer is at 1.2 s
+    EXPECT_EQ(cheers, 1);
+    Seconds(0.9f);
+    EXPECT_TRUE(show.Reacting());
+    Seconds(0.3f);  // 2.4 s and a frame for the delay of 0
+    EXPECT_FALSE(show.Reacting());
+    EXPECT_EQ(cheers, 1);
 }
 
 }  // namespace

@@ -41,7 +41,8 @@ TEST(Device, PlatformVersionAndId) {
     LinuxDevice device("0123456789abcdef0123456789abcdef");
     EXPECT_EQ(device.platformName(), "Linux");
     EXPECT_EQ(device.deviceId(), "0123456789abcdef0123456789abcdef");
-    EXPECT_TRUE(std::regex_match(device.appVersion(), std::regex(R"(\d+\.\d+\.\d+)"))) << device.appVersion();
+    // Two parts: the new-version notice reads the version as a decimal number.
+    EXPECT_TRUE(std::regex_match(device.appVersion(), std::regex(R"(\d+\.\d+)"))) << device.appVersion();
 }
 
 TEST(HeadlessPopup, QuestionsWaitInOrderAndEachIsAnsweredOnce) {

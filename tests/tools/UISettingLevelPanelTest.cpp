@@ -34,7 +34,7 @@ protected:
             "              - {name: Row2, children: [{name: On, Toggle: {}}, {name: '2', Slider: {maxValue: 100}}]}\n");
         form_ = UISettingLevelPanel::inst.get();
         ASSERT_TRUE(form_);
-        level().requirements = {{"t_steps", 10}, {"t_matchHoney", 3}};
+        level().requirements = {{"t_matchHoney", 3}, {"t_bogus", 4}, {"t_steps", 10}};
         level().starsScore = "2000;3000;4000";
         level().typesChance = "1:100";
         form_->SetSettings();
@@ -60,8 +60,8 @@ TEST_F(SettingsFormTest, FillsTheFormAndWritesItBack) {
     off->value(40);
     std::string error;
     ASSERT_TRUE(form_->ApplySettings(error)) << error;
-    EXPECT_EQ(level().requirements, (std::vector<LevelManager::StatData>{{"t_steps", 25}}))
-        << "goals without an input are dropped";
+    EXPECT_EQ(level().requirements, (std::vector<LevelManager::StatData>{{"t_matchHoney", 3}, {"t_steps", 25}}))
+        << "goals without an input are dropped, the board's own kept, the order kept";
     EXPECT_EQ(level().starsScore, "2000;3000;4000");
     EXPECT_EQ(level().typesChance, "1:100;2:40");
 }

@@ -1,6 +1,7 @@
 #include "board/boosters/UIBonus.h"
 
 #include "board/boosters/UIBonusDescription.h"
+#include "board/panels/UIGameMenuPopUp.h"
 #include "core/panels/UIBasePanel.h"
 #include "core/stats/PlayerData.h"
 #include "core/widgets/UIWidgets.h"
@@ -11,6 +12,7 @@
 #include "match3/boosters/ItemManager.h"
 #include "match3/level/Level.h"
 #include "match3/levels/LevelManager.h"
+#include "pet/anim/AnimationController.h"
 
 #include <algorithm>
 #include <string>
@@ -108,7 +110,7 @@ void UIBonus::Refresh(float value) {
 }
 
 void UIBonus::OnValueChange(bool value) {
-    // TODO(level panels): hide the in-level menu pop-up (UIGameMenuPopUp::inst) once it exists.
+    if (UIGameMenuPopUp::inst) UIGameMenuPopUp::inst->Hide();
     ItemManager* items = ItemManager::inst.get();
     if (!value) {
         if (items) items->selectItem = ItemType::None;
@@ -136,7 +138,7 @@ void UIBonus::OnClickBtnPlus() {
 }
 
 void UIBonus::OnUseBonus() {
-    // TODO(pet): the pet cheers (AnimationController::PlayApplauseInGame).
+    if (tartlet::AnimationController::inst) tartlet::AnimationController::inst->PlayApplauseInGame();
     if (toggle) toggle->isOn(false);
 }
 

@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "match3/level/Level.h"
+#include "meta/currency/UICrystalPanel.h"
 #include "online/Analitics.h"
 
 void UIPowerUpBuyPanel::Describe(tartlet::Schema<UIPowerUpBuyPanel>& schema) {
@@ -81,7 +82,7 @@ void UIPowerUpBuyPanel::OnClickBuyBtn() {
         tartlet::Log::Warning("UIPowerUpBuyPanel - no currency shop in the scene");
         return;
     }
-    // TODO(shop): the shop's source_id := category, once the currency shop panel exists.
+    if (tartlet::UICrystalPanel::current) tartlet::UICrystalPanel::current->source_id = category;
     behindShop_ = true;
     shop->ShowNext();
 }

@@ -1,5 +1,6 @@
 #include "board/hud/Applause.h"
 
+#include "board/effects/FxManager.h"
 #include "board/ui/GameUI.h"
 #include "core/sound/GameSounds.h"
 #include "core/stats/GameStatistic.h"
@@ -123,6 +124,7 @@ void UICharAnims::OnMatchElems(float) {
 void UICharEnemyAnims::Describe(tartlet::Schema<UICharEnemyAnims>& schema) {
     schema.Field("hartAnimator", &UICharEnemyAnims::hartAnimator);
     schema.Field("hpSlider", &UICharEnemyAnims::hpSlider);
+    schema.Field("battleOnly", &UICharEnemyAnims::battleOnly);
     schema.Operation("OnDamage", &UICharEnemyAnims::OnDamage);
     schema.Operation("OnKill", &UICharEnemyAnims::OnKill);
 }
@@ -132,6 +134,10 @@ void UICharEnemyAnims::OnCreated() {
 }
 
 void UICharEnemyAnims::OnStarted() {
+    if (battleOnly && !(Level::current && Level::current->isBattle)) {
+        object().SetActive(false);
+        return;
+    }
     level = Level::current;
     if (level) {
         for (Requirement* req : level->GetReqs()) req->OnChange.Add(this, &UICharEnemyAnims::OnMatchElems);
@@ -141,7 +147,7 @@ void UICharEnemyAnims::OnStarted() {
 
 void UICharEnemyAnims::OnMatchElems(Requirement&) {
     if (animator) Invoke("OnDamage", kHitDelay);
-    // TODO(fly effects): the damage particles toward the opponent (Fx::FxManager::Damage).
+    if (Fx::FxManager::current) Fx::FxManager::Damage();
 }
 
 void UICharEnemyAnims::OnDamage() {

@@ -100,6 +100,8 @@ public:
     tartlet::Ref<tartlet::Animator> hartAnimator;
     tartlet::Ref<tartlet::Slider> hpSlider;
     tartlet::Ref<Level> level;
+    /// Shown only on battle levels: the level screen carries the opponent on every level.
+    bool battleOnly = false;
 
 protected:
     void OnCreated() override;

@@ -1,6 +1,7 @@
 #include "board/hud/GoalSprite.h"
 
 #include "core/pool/Assets.h"
+#include "meta/feast/FeastController.h"
 
 #include <string>
 
@@ -9,6 +10,8 @@ constexpr std::string_view kColourGoal = "t_matchElem";
 }
 
 tartlet::SpriteRef GoalSprite(const Assets* assets, std::string_view statName) {
+    // A holiday may dress a goal differently (the brick is a pumpkin at Halloween).
+    statName = tartlet::FeastController::GoalSprite(statName);
     if (assets) {
         if (tartlet::SpriteRef sprite = assets->GetSprite(statName)) return sprite;
     }

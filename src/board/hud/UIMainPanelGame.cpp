@@ -2,6 +2,7 @@
 
 #include "board/hud/UIRequirement.h"
 #include "board/panels/LevelTitle.h"
+#include "board/panels/UIGameMenuPopUp.h"
 #include "board/ui/GameUI.h"
 #include "engine/ui/Text.h"
 #include "match3/end/Match3EndGame.h"
@@ -13,6 +14,7 @@ void UIMainPanelGame::Describe(tartlet::Schema<UIMainPanelGame>& schema) {
     schema.Field("levelText", &UIMainPanelGame::levelText);
     schema.Field("stepsItem", &UIMainPanelGame::stepsItem);
     schema.Operation("OnClickPausa", &UIMainPanelGame::OnClickPausa);
+    schema.Operation("OnClickMenu", &UIMainPanelGame::OnClickMenu);
 }
 
 void UIMainPanelGame::OnStarted() {
@@ -37,6 +39,10 @@ void UIMainPanelGame::BindSteps() {
 void UIMainPanelGame::PlaceSteps() {
     if (stepsItem && Match3::Match3EndGame::inst)
         Match3::Match3EndGame::inst->stepsPosition = stepsItem->object().position();
+}
+
+void UIMainPanelGame::OnClickMenu() {
+    if (UIGameMenuPopUp::inst) UIGameMenuPopUp::inst->Show();
 }
 
 void UIMainPanelGame::OnClickPausa() {

@@ -19,6 +19,8 @@ public:
     static void Describe(tartlet::Schema<UIMainPanelGame>& schema);
 
     void OnClickPausa();
+    /// The menu button: the in-level menu pops up.
+    void OnClickMenu();
 
     tartlet::Ref<tartlet::Text> levelText;
     /// The moves or time item; its icon shows the goal's picture.

@@ -2,16 +2,19 @@
 
 #include "board/effects/FxManager.h"
 #include "board/hud/ClockText.h"
+#include "board/hud/GoalSprite.h"
 #include "board/hud/UIMainPanelGame.h"
 #include "board/ui/GameUI.h"
 #include "core/pool/Assets.h"
 #include "core/sound/GameSounds.h"
+#include "core/stats/GameStatistic.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Format.h"
 #include "engine/core/Values.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "match3/level/Requirement.h"
+#include "pet/anim/AnimationController.h"
 
 #include <algorithm>
 
@@ -20,6 +23,7 @@ constexpr std::string_view kScore = "t_score";
 constexpr std::string_view kTime = "t_time";
 constexpr std::string_view kUnderGoal = "t_matchUnder";  // flies to its own sorted holder
 constexpr std::string_view kAppleGoal = "t_matchApple";  // flies on the apples' short path
+constexpr std::string_view kAnyBombGoal = "UseAnyBomb";
 constexpr float kMillisecondsPerSecond = 1000;
 }  // namespace
 
@@ -140,7 +144,7 @@ tartlet::Routine UIRequirement::ShowTick() {
     if (!tick) co_return;
     tick->SetActive(true);
     GameSounds::OneGoal();
-    // TODO(pet): the pet's victory animation (AnimationController::PlayVictoryInGame).
+    if (tartlet::AnimationController::inst) tartlet::AnimationController::inst->PlayVictoryInGame();
 }
 
 void UIRequirement::CreateFx(const std::string& statName) {
@@ -156,8 +160,11 @@ void UIRequirement::CreateFx(const std::string& statName) {
     if (!copy) return;
     copy->SetActive(true);
     copy->position(icon->object().position());
-    // TODO(fly effects): for "UseAnyBomb" the picture of the bomb kind used last (GameStatistic::lastBomb).
-    if (auto* image = copy->GetComponent<tartlet::Image>()) image->sprite(icon->sprite());
+    if (auto* image = copy->GetComponent<tartlet::Image>()) {
+        // The any-bomb goal's copy shows the kind of bomb that was just used.
+        image->sprite(statName == kAnyBombGoal ? GoalSprite(nullptr, tartlet::EnumName(GameStatistic::lastBomb()))
+                                               : icon->sprite());
+    }
     if (statName == kAppleGoal)
         Fx::FxManager::ReqAppleFlyTo(*copy, icon->object());
     else

@@ -1,6 +1,7 @@
 #include "board/input/TouchPanel.h"
 
 #include "board/GameField.h"
+#include "board/panels/UIGameMenuPopUp.h"
 #include "engine/core/Engine.h"
 #include "engine/data/Readers.h"
 #include "engine/physics/Collider2D.h"
@@ -49,6 +50,7 @@ bool TouchPanel::takesInput() const {
 }
 
 void TouchPanel::OnPointerDown(tartlet::PointerData& pointer) {
+    HideGameMenuPopUp();  // a press on the board puts the level menu away
     if (GameField* board = Board(); board && takesInput()) board->OnPointerPress(pointer.worldPosition);
 }
 
@@ -65,5 +67,5 @@ void TouchPanel::OnPointerUp(tartlet::PointerData& pointer) {
 }
 
 void TouchPanel::HideGameMenuPopUp() {
-    // TODO(level panels): hide UIGameMenuPopUp::inst once the in-level menu exists.
+    if (UIGameMenuPopUp::inst) UIGameMenuPopUp::inst->Hide();
 }

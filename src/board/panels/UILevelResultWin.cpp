@@ -1,5 +1,6 @@
 #include "board/panels/UILevelResultWin.h"
 
+#include "board/effects/FxManager.h"
 #include "board/panels/LevelTitle.h"
 #include "board/ui/GameUI.h"
 #include "board/ui/SceneSwitch.h"
@@ -141,9 +142,14 @@ void UILevelResultWin::MoneyCreateFx() {
     }
     tartlet::Object* coin = engine().Clone(*flyMoney, &object());
     if (!coin) return;
+    if (Fx::FxManager::current) {
+        // The director's coin path, from the reward to the counter, whose icon bumps as it lands.
+        coin->position(moneyTarget->position());
+        Fx::FxManager::MoneyFlyTo(*coin, *moneyTarget, *money);
+        return;
+    }
     coin->SetActive(true);
     coin->position(money->position());
-    // TODO(fly effects): Fx::FxManager::MoneyFlyTo, with its fixed coin path and the icon's bump.
     auto* runner = coin->GetComponent<Fx::EffectProc>();
     if (!runner) runner = coin->AddComponent<Fx::EffectProc>();
     auto flight = std::make_shared<Fx::FxMoveSpline>(coin, kCoinFlightTime);

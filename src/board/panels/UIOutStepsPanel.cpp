@@ -3,6 +3,7 @@
 #include "board/panels/BGData.h"
 #include "board/ui/GameUI.h"
 #include "board/ui/UISammaryPanel.h"
+#include "core/data/GameData.h"
 #include "core/save/GameSave.h"
 #include "core/sound/Sounds.h"
 #include "core/text/Localization.h"
@@ -12,13 +13,15 @@
 #include "match3/boosters/ItemManager.h"
 #include "match3/hint/Match3Text.h"
 #include "match3/level/Level.h"
+#include "meta/currency/UICrystalPanel.h"
 
 #include <algorithm>
 
-void StepItem::Describe(tartlet::Schema<StepItem>& schema) {
-    schema.Field("item", &StepItem::item);
-    schema.Field("count", &StepItem::count);
-}
+namespace {
+// Where the premium shop was opened from, for its analytics.
+constexpr const char* kAddStepsSource = "add_steps";
+constexpr const char* kOutOfMovesSource = "out_of_moves";
+}  // namespace
 
 void BoosterIcon::Describe(tartlet::Schema<BoosterIcon>& schema) {
     schema.Field("item", &BoosterIcon::item);
@@ -52,7 +55,12 @@ int UIOutStepsPanel::price() const {
 }
 
 void UIOutStepsPanel::OnShow() {
-    // TODO(meta): the premium shop's source tag (UICrystalPanel::current's source_id := "add_steps").
+    if (tartlet::UICrystalPanel::current) tartlet::UICrystalPanel::current->source_id = kAddStepsSource;
+    if (GameData::inst && !GameData::inst->listStepItem.empty()) {
+        listStepItem = GameData::inst->listStepItem;
+        priceStepsItem = GameData::inst->priceStepsItem;
+        count(count_);
+    }
     if (bgData) bgData->Apply(BGData::SelectedLevelIsHard(), bg.get(), TitleImage.get());
     if (CrownWarning) CrownWarning->SetActive(GameSave::inst && GameSave::inst->isCrownActive());
     disableBtn = false;
@@ -80,7 +88,7 @@ void UIOutStepsPanel::ShowOffer() {
                                   [&](const BoosterIcon& entry) { return entry.item == listStepItem[count_].item; });
         if (found != bonusIcons.end() && found->sprite) icon = &*found;
     }
-    // TODO(boosters): UIBonusStep::ShowBonus draws the offer's bonus; until then its icon.
+    // The offer's bonus as its booster's picture; none for moves alone.
     bonus->object().SetActive(icon != nullptr);
     if (icon) bonus->sprite(icon->sprite);
 }
@@ -97,7 +105,7 @@ void UIOutStepsPanel::OnBuyStepsClick() {
         if (hasOffer) count(count_ + 1);
         return;
     }
-    // TODO(meta): the premium shop's source tag "out_of_moves".
+    if (tartlet::UICrystalPanel::current) tartlet::UICrystalPanel::current->source_id = kOutOfMovesSource;
     if (shopPanel) shopPanel->ShowNext();
 }
 

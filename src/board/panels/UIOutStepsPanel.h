@@ -7,6 +7,7 @@
 // A press while the panel hides (after a purchase or after giving up) is ignored, so one tap
 // never pays twice and a tap after giving up pays nothing.
 
+#include "core/data/GameDataRecords.h"
 #include "core/panels/UIBasePanel.h"
 #include "core/types/ItemType.h"
 #include "engine/render/Sprites.h"
@@ -19,13 +20,6 @@ class Text;
 }  // namespace tartlet
 
 class BGData;
-
-/// One extra-moves offer: the bonus that comes with the moves, and the price in coins.
-struct StepItem {
-    ItemType item = ItemType::Steps;
-    int count = 1;
-    static void Describe(tartlet::Schema<StepItem>& schema);
-};
 
 /// The picture of a booster kind, as the offer shows the bonus that comes with the moves.
 struct BoosterIcon {
@@ -58,8 +52,8 @@ public:
     tartlet::Ref<BGData> bgData;
     /// The shop that opens when the coins are too few; may be absent.
     tartlet::Ref<tartlet::UIBasePanel> shopPanel;
-    // TODO(game data): the offers and the fixed price belong to the game-data object; the scene
-    // sets them here until it exists.
+    /// The offers in order, and the price once they are used up: the game data's when it has
+    /// offers (taken at every showing), else these scene values.
     std::vector<StepItem> listStepItem;
     std::vector<BoosterIcon> bonusIcons;
     int priceStepsItem = kPriceStepsItem;

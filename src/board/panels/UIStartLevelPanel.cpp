@@ -12,6 +12,8 @@
 #include "match3/level/Level.h"
 #include "match3/levels/LevelManager.h"
 #include "meta/tutorial/TutorUpGame.h"
+#include "online/SocialManager.h"
+#include "tools/bot/BotRunner.h"
 
 namespace {
 // The levels (0-based) whose start panel teaches a booster.
@@ -42,7 +44,8 @@ void UIStartLevelPanel::OnStarted() {
     engine().time().timeScale = 1;
     if (levelText) levelText->text(LevelTitle(LevelManager::inst ? LevelManager::inst->selectLevel() : 0));
     CheckUseBooster();
-    // TODO(bot): press play at once while the level-test bot runs (BotRunner::IsRunning).
+    // A bot test run starts every try without a tap.
+    if (Match3::BotRunner::inst && Match3::BotRunner::inst->IsRunning()) OnPlayClick();
     if (BGData::SelectedLevelIsHard()) {
         SetHardSprites();
     } else {
@@ -100,7 +103,7 @@ void UIStartLevelPanel::OnCloseClick() {
 }
 
 void UIStartLevelPanel::OnConnectClick() {
-    // TODO(social): SocialManager::Login once the social layer has it.
+    if (tartlet::SocialManager::inst) tartlet::SocialManager::inst->Login();
 }
 
 void UIStartLevelPanel::ClickAdvicePanel() {

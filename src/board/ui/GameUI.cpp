@@ -29,17 +29,17 @@ namespace {
 struct Milestone {
     int level;
     std::string_view key;
-    std::string_view event;
+    void (*report)();
 };
 
 // The key of the tenth level goes with the end of the tutorial, not with a level-10 report.
 constexpr std::array<Milestone, 6> kMilestones{{
-    {0, "LevelAchieved1", "LevelAchieved1"},
-    {9, "LevelAchieved10", "CompleteTutorial"},
-    {19, "LevelAchieved20", "LevelAchieved20"},
-    {49, "LevelAchieved50", "LevelAchieved50"},
-    {99, "LevelAchieved100", "LevelAchieved100"},
-    {199, "LevelAchieved200", "LevelAchieved200"},
+    {0, "LevelAchieved1", &tartlet::Analitics::LevelAchieved1},
+    {9, "LevelAchieved10", &tartlet::Analitics::CompleteTutorial},
+    {19, "LevelAchieved20", &tartlet::Analitics::LevelAchieved20},
+    {49, "LevelAchieved50", &tartlet::Analitics::LevelAchieved50},
+    {99, "LevelAchieved100", &tartlet::Analitics::LevelAchieved100},
+    {199, "LevelAchieved200", &tartlet::Analitics::LevelAchieved200},
 }};
 
 /// Progress below this starts the level without the start panel.
@@ -151,8 +151,7 @@ void GameUI::ReportMilestones() {
     const int progress = GameSave::inst->currentLevel();
     for (const Milestone& milestone : kMilestones) {
         if (milestone.level != progress || prefs->GetInt(milestone.key, 0) != 0) continue;
-        // TODO(analytics): the named milestone operations once the fan-out has them.
-        tartlet::Analitics::SendEvent(std::string(milestone.event), {});
+        milestone.report();
         prefs->SetInt(milestone.key, 1);
         break;
     }
@@ -174,7 +173,7 @@ void GameUI::OnEndGame() {
             StartRoutine(ShowKnitReward(knitRewarPanel));
             return;
         }
-        // TODO(meta): a knitting reward popup in the level scene; the reward is granted already.
+        // A scene without the gift panel goes straight on to the result; the gift is granted already.
     }
     if (SummaryPanel) SummaryPanel->ShowPanel();
 }

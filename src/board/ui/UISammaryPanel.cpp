@@ -1,6 +1,8 @@
 #include "board/ui/UISammaryPanel.h"
 
 #include "board/GameField.h"
+#include "board/boosters/UIAdvicePanel.h"
+#include "board/boosters/UIBonusDescription.h"
 #include "board/panels/UILevelResultWin.h"
 #include "board/ui/GameUI.h"
 #include "board/ui/SceneSwitch.h"
@@ -20,6 +22,8 @@
 #include "meta/map/UIMap.h"
 #include "online/Analitics.h"
 #include "online/GameServer.h"
+#include "online/ParseMenager.h"
+#include "online/SocialManager.h"
 
 namespace {
 
@@ -41,6 +45,10 @@ float StatValue(std::string_view name) {
 void LoadScene(const std::string& name) {
     SwitchScene(tartlet::Engine::current(), name);
 }
+
+// The share's pauses: after the social layer is ready, and after the login and the post.
+constexpr float kAfterInit = 1.0f;
+constexpr float kAfterLogin = 0.1f;
 
 bool ServerConnected() {
     return tartlet::GameServer::inst && tartlet::GameServer::inst->isConnected;
@@ -74,7 +82,7 @@ void UISammaryPanel::ShowPanel() {
     settling_ = true;
     disableBtn = false;
     if (ItemManager::inst) ItemManager::inst->selectItem = ItemManager::ItemType::None;
-    // TODO(boosters): hide the booster description (UIBonusDescription::Hide).
+    if (UIBonusDescription::inst) UIBonusDescription::inst->Hide();
     Level* level = Level::current.get();
     // A level that never started has no goals, which would read as all met.
     won_ = level && level->mainReq && level->isCompleteAllReq();
@@ -84,9 +92,7 @@ void UISammaryPanel::ShowPanel() {
         const int stars = data ? data->GetStarsByScore(score_) : 0;
         GameResults::Set(stars);
         const int progress = GameSave::inst ? GameSave::inst->currentLevel() : 0;
-        if (progress > kTournamentProgress && ServerConnected()) {
-            // TODO(online): GameServer::SetTournamentStars(stars) once the tournament calls exist.
-        }
+        if (progress > kTournamentProgress && ServerConnected()) tartlet::GameServer::inst->SetTournamentStars(stars);
     }
     if (tartlet::UIBackPanel* dimmer = tartlet::UIBackPanel::current()) dimmer->Hide();
     if (GameUI::current && GameUI::current->MainPanel) GameUI::current->MainPanel->Hide();
@@ -140,11 +146,10 @@ void UISammaryPanel::SettleWon() {
 void UISammaryPanel::OnReplayClick() {
     if (!Once()) return;
     if (GameSave::inst && GameSave::inst->isOneLife()) {
-        tartlet::UIBasePanel* advice = GameUI::current ? GameUI::current->advicePanel.get() : nullptr;
+        auto* advice = dynamic_cast<UIAdvicePanel*>(GameUI::current ? GameUI::current->advicePanel.get() : nullptr);
         if (!advice) return;
         // The advice panel proposes a booster the player owns; closing it calls Click.
-        if (ItemManager::CanUse(ItemType::Super) || ItemManager::CanUse(ItemType::DoubleLine) ||
-            ItemManager::CanUse(ItemType::DoubleBomb)) {
+        if (advice->isBooster()) {
             advice->Show();
             return;
         }
@@ -205,8 +210,18 @@ void UISammaryPanel::PostToFeed() {
 }
 
 tartlet::Routine UISammaryPanel::WaitPostToFeed() {
-    // TODO(social): init and log in first when not logged in, run the cloud-save start-up, then
-    // SocialManager::PostToFeed(message); the social layer has neither call yet.
+    tartlet::SocialManager* social = tartlet::SocialManager::inst.get();
+    if (social && !social->isLoggin) {
+        social->Init();
+        while (tartlet::SocialManager::inst && !tartlet::SocialManager::inst->isInit) co_await tartlet::NextFrame();
+        tartlet::Log::Info("WaitInit - End init SocialManager");
+        co_await tartlet::Seconds(kAfterInit);
+        if (!tartlet::SocialManager::inst) co_return;
+        tartlet::SocialManager::inst->Login();
+        while (tartlet::SocialManager::inst && !tartlet::SocialManager::inst->isLoggin) co_await tartlet::NextFrame();
+        co_await tartlet::Seconds(kAfterLogin);
+        if (tartlet::ParseMenager::inst) co_await tartlet::ParseMenager::inst->PreloaderInit();
+    }
     const int number = SelectedLevel() + 1;
     std::string message;
     if (Localization::TryGetText("PostToFeedLevel", message)) {
@@ -214,8 +229,8 @@ tartlet::Routine UISammaryPanel::WaitPostToFeed() {
     } else {
         message = "Я закончил " + std::to_string(number) + " уровень";
     }
-    tartlet::Log::Info("UISammaryPanel - post to the feed: {}", message);
-    co_await tartlet::Seconds(0.1f);
+    if (tartlet::SocialManager::inst) tartlet::SocialManager::inst->PostToFeed(message);
+    co_await tartlet::Seconds(kAfterLogin);
 }
 
 void UISammaryPanel::SendStatistic() {

@@ -2,6 +2,7 @@
 
 #include "engine/data/Readers.h"
 #include "engine/world/SpriteRenderer.h"
+#include "match3/spawns/FactoryController.h"
 
 namespace {
 
@@ -16,9 +17,8 @@ void FactoryItem::Describe(tartlet::Schema<FactoryItem>& schema) {
 TARTLET_COMPONENT(FactoryItem)
 
 void FactoryItem::SetSprite(int itr) {
-    if (!jewelSprite) return;
-    // TODO(factories): jewelSprite shows FactoryController::inst->GetSpriteToItr(itr) once the
-    // factory rules exist.
+    if (!jewelSprite || !FactoryController::inst) return;
+    jewelSprite->sprite(FactoryController::inst->GetSpriteToItr(itr));
 }
 
 void FactoryLamp::Describe(tartlet::Schema<FactoryLamp>& schema) {

@@ -3,6 +3,7 @@
 #include "engine/Log.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Engine.h"
+#include "match3/boosters/ItemManager.h"
 #include "match3/levels/LevelManager.h"
 #include "platform/AtomicFile.h"
 
@@ -47,16 +48,13 @@ void GameData::OnStarted() {
     if (LevelManager* levels = LevelManager::inst.get()) {
         levels->LoadFromString(file.contents);
     } else {
-        // TODO: hold the text for the level catalogue of the first level scene; the catalogue is a
-        // scene component there and reads its own shipped file meanwhile.
-        tartlet::Log::Info("GameData - no level catalogue yet for '{}'", levelsAsset);
+        // The catalogue sits beside the game data under the app-wide root, created before it runs.
+        tartlet::Log::Warning("GameData - no level catalogue to take '{}'", levelsAsset);
     }
 }
 
 void GameData::Apply() {
-    // TODO: ItemManager::ApplyItems(listItems) once the booster catalogue exists: it takes the
-    // prices of the entries with the same name.
-    tartlet::Log::Info("GameData.Apply - {} booster prices", listItems.size());
+    if (ItemManager::inst) ItemManager::inst->ApplyItems(listItems);
 }
 
 TARTLET_COMPONENT(GameData)

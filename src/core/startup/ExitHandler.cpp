@@ -1,5 +1,8 @@
 #include "core/startup/ExitHandler.h"
 
+#include "board/hud/UIMainPanelGame.h"
+#include "board/panels/UIGameMenuPopUp.h"
+#include "board/panels/UIPausePanel.h"
 #include "board/ui/GameUI.h"
 #include "core/loading/LoadingMenager.h"
 #include "core/panels/UIBasePanel.h"
@@ -10,6 +13,7 @@
 #include "core/text/Localization.h"
 #include "engine/Log.h"
 #include "engine/core/Engine.h"
+#include "meta/chests/ChestControllers.h"
 #include "meta/map/UIMap.h"
 #include "meta/tutorial/TutorialMan.h"
 
@@ -44,15 +48,14 @@ void ExitHandler::OnFrame() {
     lastClick = now + kRepeatGuard;
 
     UIBasePanel* panel = UIBasePanel::current();
-    // TODO: while the level's header panel (UIMainPanelGame) is current, fall through to the
-    // leave question, once the level screens have it.
-    if (panel) {
+    // The level's header panel stays current through play: back then asks before leaving.
+    if (panel && !dynamic_cast<UIMainPanelGame*>(panel)) {
         if (UIBasePanel::ApplyBack() == BackOutcome::ShowDialogue) ShowDialogue();
         return;
     }
-    // TODO: also nothing while the map's chest panel shows, once it exists.
+    const bool chestShowing = ChestPanelController::inst && ChestPanelController::inst->IsOpenPanel;
     const bool tutorialShowing = TutorialMan::inst && TutorialMan::inst->isShowStep();
-    if (!tutorialShowing) ShowDialogue();
+    if (!chestShowing && !tutorialShowing) ShowDialogue();
 }
 
 void ExitHandler::ShowDialogue() {
@@ -72,9 +75,15 @@ void ExitHandler::ShowDialogue() {
         return;
     }
     if (GameUI::current && MoveMade()) {
-        // TODO: the level's lose-a-life confirmation (UILoseLifePanel::ShowConfirm) with the in-level
-        // menu's ExitMap, once the level screens have them.
-        Log::Info("ExitHandler - leaving a started level waits for the lose-a-life panel");
+        UILoseLifePanel* confirm = GameUI::current->LosLifePanel.get();
+        if (!confirm) {
+            Log::Warning("ExitHandler - the level has no lose-a-life panel");
+            return;
+        }
+        if (!confirm->visible())
+            confirm->ShowConfirm([] {
+                if (UIGameMenuPopUp::inst) UIGameMenuPopUp::inst->ExitMap();
+            });
         return;
     }
     LoadingMenager* switcher = LoadingMenager::inst();

@@ -1,6 +1,8 @@
 #include "core/text/Dialog.h"
 
 #include "engine/anim/Animator.h"
+#include "engine/core/Object.h"
+#include "meta/stars/StarShow.h"
 
 void Dialog::Describe(tartlet::Schema<Dialog>& schema) {
     schema.Field("dialogRoot", &Dialog::dialogRoot);
@@ -53,13 +55,13 @@ void ClearDialogInit::Describe(tartlet::Schema<ClearDialogInit>& schema) {
 
 void ClearDialogInit::Open() {
     if (_isOpened) return;
-    // TODO: switch off every star block of the star group below (the meta game's star blocks).
+    if (auto* stars = object().GetComponentInChildren<tartlet::StarsModule>(true)) stars->Hide();
     Dialog::Open();
 }
 
 void ClearDialogInit::OpenComplete() {
     Dialog::OpenComplete();
-    // TODO: switch on the first `stars` star blocks once the meta game's star blocks exist.
+    if (auto* group = object().GetComponentInChildren<tartlet::StarsModule>(true)) group->Show(stars);
 }
 
 void DialogCall::Describe(tartlet::Schema<DialogCall>& schema) {

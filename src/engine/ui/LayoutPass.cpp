@@ -5,6 +5,8 @@
 #include "engine/ui/Rect.h"
 
 #include <algorithm>
+#include <typeinfo>
+#include <unordered_map>
 
 namespace tartlet {
 namespace {
@@ -13,12 +15,25 @@ bool Working(const Component& component) {
     return component.enabled() && !component.isDestroying();
 }
 
+/// Whether components of this dynamic type are an I. A pass asks this of every component of every
+/// UI object, on every step, and most answers are no: a failed cast walks the type's bases and
+/// compares type names, so the answer is kept by type. A type can have several type_info objects
+/// (one per shared library); each gives the same answer, so keying by its address stays right.
+template <typename I>
+bool IsA(const Component& component) {
+    static std::unordered_map<const std::type_info*, bool> known;
+    const std::type_info* type = &typeid(component);
+    auto found = known.find(type);
+    if (found == known.end()) found = known.emplace(type, dynamic_cast<const I*>(&component) != nullptr).first;
+    return found->second;
+}
+
 template <typename I, typename F>
 void ForEach(Object& object, F&& call) {
     // By index: a layout call may add components (a Rect).
     for (std::size_t i = 0; i < object.components().size(); ++i) {
         Component* component = object.components()[i].get();
-        if (!Working(*component)) continue;
+        if (!Working(*component) || !IsA<I>(*component)) continue;
         if (auto* found = dynamic_cast<I*>(component)) call(*found);
     }
 }

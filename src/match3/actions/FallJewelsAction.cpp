@@ -2,10 +2,12 @@
 
 #include "board/GameField.h"
 #include "board/effects/FxManager.h"
+#include "core/sound/GameSounds.h"
 #include "engine/core/Object.h"
 #include "match3/logic/Match3Logic.h"
 #include "match3/model/Field.h"
 #include "match3/model/Jewel.h"
+#include "match3/portals/TruePortalController.h"
 
 #include <glm/geometric.hpp>
 
@@ -163,9 +165,19 @@ void FallJewelsAction::Update(float dt) {
         fierstEnd = glm::vec3(end, 0);
         dir = UnitTowards(glm::vec2(nextStart), end);
         nextDat = true;
-        // TODO(effects): the portal tiles pop (Fx::FxManager::PortalScale).
+        PopPortalTiles();
     }
     if (IsComplete()) Land();
+}
+
+void FallJewelsAction::PopPortalTiles() {
+    GameField* gf = logic ? logic->gf.get() : nullptr;
+    if (!gf) return;
+    const int enterItr = logic->field->IndexToItr(emptyIndex);
+    if (tartlet::Object* enter = gf->GetTile(enterItr, CellFlag::TruePortalEnter)) Fx::FxManager::PortalScale(*enter);
+    const int exitItr = TruePortalController::inst ? TruePortalController::inst->GetExitFor(enterItr) : -1;
+    if (exitItr < 0) return;
+    if (tartlet::Object* exit = gf->GetTile(exitItr, CellFlag::TruePortalExit)) Fx::FxManager::PortalScale(*exit);
 }
 
 void FallJewelsAction::Land() {
@@ -183,7 +195,7 @@ bool FallJewelsAction::IsComplete() const {
 }
 
 void FallJewelsAction::TurnChild(bool turn) {
-    // TODO(sounds): GameSounds::DropNewJewel when a hidden piece shows again.
+    if (turn && !isTurn) GameSounds::DropNewJewel();
     if (turn != isTurn) {
         if (tartlet::Object* object = target.get()) Fx::FxManager::Fade(*object, turn, 0);
     }

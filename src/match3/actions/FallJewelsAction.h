@@ -57,6 +57,8 @@ public:
 private:
     bool PieceLeftCell() const;
     void Land();
+    /// The portal entrance tile of `emptyIndex` and its paired exit pop as a piece passes through.
+    void PopPortalTiles();
     glm::vec3 CellPoint(Index index) const;
     /// The cell whose board point is nearest to `point`.
     Index CellAt(glm::vec2 point) const;

@@ -40,14 +40,6 @@ std::vector<Match3::BonusType> PlacedBonuses(ItemType type, bool bought) {
 
 }  // namespace
 
-void ItemManager::ItemData::Describe(tartlet::Schema<ItemData>& schema) {
-    schema.Field("name", &ItemData::name);
-    schema.Field("type", &ItemData::type);
-    schema.Field("price", &ItemData::price);
-    schema.Field("desc", &ItemData::desc);
-    schema.Field("icon", &ItemData::icon);
-}
-
 void ItemManager::Describe(tartlet::Schema<ItemManager>& schema) {
     schema.Field("itemsData", &ItemManager::itemsData);
     schema.Operation("IncSelectBonus", &ItemManager::IncSelectBonus);

@@ -10,6 +10,7 @@
 // bonus pieces with UseBuyStepItem; UseBonus applies the boosters that act at once (Steps, Twist,
 // Mix). The first instance is `inst`.
 
+#include "core/types/ItemData.h"
 #include "core/types/ItemType.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
@@ -28,16 +29,8 @@ class ItemManager : public tartlet::Component {
 public:
     using ItemType = ::ItemType;
 
-    /// One catalogue entry.
-    struct ItemData {
-        std::string name;
-        ItemType type = ItemType::None;
-        int price = 0;  // coins
-        std::string desc;
-        tartlet::SpriteRef icon;
-
-        static void Describe(tartlet::Schema<ItemData>& schema);
-    };
+    /// One catalogue entry; the game data's balance list holds the same rows.
+    using ItemData = ::ItemData;
 
     static constexpr int kStepsBoost = 3;  // moves (seconds on a timed level) of the Steps booster
 

@@ -338,6 +338,9 @@ public:
     bool _firstStep = true;
     float _endingDelay = 0.1f;     // seconds the queue must stay empty before the level may end
     float _currentEndingTime = 0;  // seconds since the queue became empty
+    // Counts the frames that begin with an empty queue: falls between two of them are one run, in
+    // which a piece passes each portal at most once (Jewel::portalRun).
+    int _fallRun = 0;
 
 protected:
     void OnCreated() override;

@@ -90,7 +90,12 @@ void Match3Logic::CheckFallAll() {
             const int exit = TruePortalController::inst->GetExitFor(itr);
             if (exit != -1) {
                 portal = true;
-                if (!field->IsBrickTile(exit) && !field->IsLock(exit)) target = field->ItrToIndex(exit);
+                // A piece back at a portal it passed in this run of falls goes round a closed loop
+                // (its column sealed above, refilled from the exit's side): it stays, so that the
+                // exit's own entry refills it and the board comes to rest.
+                const Jewel* piece = gf->GetJewel(itr);
+                const bool goneRound = piece && piece->portalRun == _fallRun;
+                if (!field->IsBrickTile(exit) && !field->IsLock(exit) && !goneRound) target = field->ItrToIndex(exit);
             }
         }
         if (!portal) target = GetUpNextJewel(from);
@@ -152,6 +157,7 @@ void Match3Logic::FallJewel(Index src, Index target, bool diagonal, bool portal)
     auto fall = std::make_shared<FallJewelsAction>(*this, src, piece, &piece->object(), glm::vec2(end), 0.0f,
                                                    gf->GetVisiblePos(target), false, diagonal, portal, false);
     fall->itr = targetItr;
+    if (portal) piece->portalRun = _fallRun;
     SetEmpty(srcItr, targetItr, piece);
     AddAction(std::move(fall));
     CheckUnselect(src);

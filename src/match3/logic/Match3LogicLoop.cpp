@@ -2,6 +2,7 @@
 #include "match3/logic/Match3Logic.h"
 
 #include "board/GameField.h"
+#include "core/sound/GameSounds.h"
 #include "engine/Log.h"
 #include "engine/core/Engine.h"
 #include "match3/actions/FallJewelsAction.h"
@@ -22,6 +23,7 @@ void Match3Logic::OnFrame() {
     const float dt = engine().time().deltaTime;
 
     if (_actions.empty()) {
+        ++_fallRun;
         _currentEndingTime += dt;
     } else {
         _currentEndingTime = 0;
@@ -45,7 +47,10 @@ void Match3Logic::OnFrame() {
     if (isActiveField()) CheckMatchElems();
     ApplyPendingBonuses();
     FireDoubleBonuses();
-    if (!beganBusy && !stillBusy) CallRestReceivers();
+    // The board rests only when this frame's match and bonus passes queued nothing either: the
+    // step script's exchange would otherwise carry a piece that is being removed to another cell,
+    // whose own piece the removal then takes, leaving the first one there busy for good.
+    if (!beganBusy && !stillBusy && _actions.empty()) CallRestReceivers();
     if (_actions.empty()) SearchMoveOrShuffle();
     ShowScoreFx();
 }
@@ -100,7 +105,7 @@ void Match3Logic::OnCompleteAction(JewelAction& action) {
         return;
     }
     if (auto* fall = dynamic_cast<FallJewelsAction*>(&action)) {
-        // TODO(sounds): the landing sound (GameSounds::DropJewel).
+        GameSounds::DropJewel();
         field->SetLock(fall->itr, false);
         if (!jdLogic->CheckDown(field->ItrToIndex(fall->itr))) checkMatchList.Add(fall->itr);
         return;

@@ -4,6 +4,7 @@
 #include "board/GameField.h"
 #include "board/effects/FxManager.h"
 #include "board/hud/Applause.h"
+#include "core/sound/GameSounds.h"
 #include "core/stats/GameStatistic.h"
 #include "engine/Log.h"
 #include "engine/core/Object.h"
@@ -132,7 +133,7 @@ void Match3Logic::OnMatchJewels(const MatchResult& result) {
     } else if (!cells.empty()) {
         if (Applause::inst) Applause::inst->Matched();
     }
-    // TODO(sounds): the match sound of the result (GameSounds::MatchCombo).
+    GameSounds::MatchCombo(result.numMatch(), earned);
     _scoreFunnelItr = -1;
 }
 

@@ -4,6 +4,7 @@
 #include "board/GameField.h"
 #include "board/effects/FxManager.h"
 #include "core/save/GameSave.h"
+#include "core/sound/GameSounds.h"
 #include "core/stats/GameStatistic.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Object.h"
@@ -48,7 +49,7 @@ void Match3Logic::SelectJewel(Index index) {
     if (CheckUseBooster(index)) return;
     if (!CanSwapCell(index)) {
         _CheckLockAnim(index);
-        // TODO(sounds): GameSounds::ErrorSwap.
+        GameSounds::ErrorSwap();
         return;
     }
     const bool haveSelection = indexSelect.IsValid();
@@ -61,7 +62,7 @@ void Match3Logic::SelectJewel(Index index) {
         if (indexSelect == index) return;
         if (field->IsBlockedByWall(selectedItr, itr)) {
             CheckUnselect(indexSelect);
-            // TODO(sounds): GameSounds::ErrorSwap.
+            GameSounds::ErrorSwap();
             return;
         }
         if (TrySwapBooster(indexSelect, index)) {
@@ -79,7 +80,7 @@ void Match3Logic::SelectJewel(Index index) {
 
 void Match3Logic::OnSelectIndex(Index index) {
     if (!field || field->IsEmpty(index)) return;
-    // TODO(sounds): GameSounds::TapJewel.
+    GameSounds::TapJewel();
     indexSelect = index;
     if (gf) gf->OnSelectJewel(index);
 }
@@ -117,7 +118,7 @@ void Match3Logic::AddSwapAction(Index index1, Index index2, bool back) {
     AddAction<SwapJewelsAction>(Params::swapTime(), back, *gf, itr1, itr2);
     // Every later test reads the exchanged board; the action only animates.
     gf->SwapJawels(itr1, itr2);
-    // TODO(sounds): GameSounds::SwapJewel(back): "swap_wrong" for a swap back, else "swap".
+    GameSounds::SwapJewel(back);
 }
 
 bool Match3Logic::CheckSwapUnmatchableBonus(int itr1, int itr2) {

@@ -48,6 +48,7 @@ void Jewel::Reset() {
     isActiveBomb = false;
     if (auto kind = KindOfType(type)) bonusType = *kind;
     isSpecial = false;
+    portalRun = -1;
     // Effects may have tinted or faded the pictures of a piece that is reused.
     for (auto* sprite : object().GetComponentsInChildren<tartlet::SpriteRenderer>(true))
         sprite->colour(tartlet::Colour{});

@@ -45,6 +45,9 @@ public:
     bool isSpecial = false;       // counted by the "t_special" goal
     bool isDestroy = false;       // being removed or gathered: must not be used again
     bool isActiveBomb = false;    // armed by a first tap
+    // The run of falls in which the piece last went through a portal (-1: none): a piece that
+    // comes back to a portal in the same run is going round a closed loop and stays.
+    int portalRun = -1;
 
 protected:
     void OnDisabled() override;

@@ -7,6 +7,8 @@
 // goes may make its cell busy for a moment; while busy, hits leave the cell's layers alone (only
 // DestroyTile removes them), so one hit removes at most one lock-causing layer of a cell.
 #include "board/GameField.h"
+#include "board/effects/FxManager.h"
+#include "core/sound/GameSounds.h"
 
 #include "match3/actions/JewelAction.h"
 #include "match3/logic/Match3Logic.h"
@@ -164,7 +166,7 @@ void DamageNeighbour(GameField& gf, int hitType, int itr, MatchType matchType, b
     }
     if (garbage) {
         if (Jewel* piece = gf.GetJewel(itr); piece && gf.m3Logic) {
-            piece->isDestroy = true;  // TODO(effects): the garbage's removal look (OnJewelDestroy)
+            Fx::FxManager::OnJewelDestroy(*piece);
             gf.m3Logic->AddAction<Match3::DestroyJewelAction>(Match3::Match3Logic::kDestroyTime, itr, &piece->object());
             field->SetLock(itr, true);
         }

@@ -3,6 +3,7 @@
 // the pieces it spreads to.
 #include "board/GameField.h"
 
+#include "board/effects/FxManager.h"
 #include "core/sound/GameSounds.h"
 #include "core/stats/GameStatistic.h"
 #include "engine/core/Engine.h"
@@ -81,13 +82,13 @@ void GameField::DamageNut(int itr, Match3::MatchType matchType) {
     const int type = piece->type;
     if (type == C::NUT3 || type == C::NUT2) {
         field->SetLock(itr, true);
-        // TODO(effects): the nut's removal look (Fx::FxManager::OnJewelDestroy).
+        Fx::FxManager::OnJewelDestroy(*piece);
         ReplaceType(itr, type == C::NUT3 ? C::NUT2 : C::NUT1);
         StartRoutine(_UnlockCell(itr, 0, false));
     } else if (type == C::NUT1) {
         Match3::ObstacleFx::lastDestroyPos = piece->object().position();
         field->SetLock(itr, true);
-        piece->isDestroy = true;  // TODO(effects): the nut's removal look
+        Fx::FxManager::OnJewelDestroy(*piece);
         if (m3Logic) {
             m3Logic->AddAction<Match3::DestroyJewelAction>(Match3::Match3Logic::kDestroyTime, itr, &piece->object());
         }
@@ -102,14 +103,14 @@ void GameField::DamageCookie(int itr, Match3::MatchType /*matchType*/) {
     if (piece->type == C::FIRST_JEWEL_COOKIE) {
         field->SetLock(itr, true);
         GameSounds::PlayCookieFierst();
-        // TODO(effects): the cookie's removal look (Fx::FxManager::OnJewelDestroy).
+        Fx::FxManager::OnJewelDestroy(*piece);
         ReplaceType(itr, C::NEXT_JEWEL_COOKIE);
         StartRoutine(_UnlockCell(itr, 0, false));
     } else if (piece->type == C::NEXT_JEWEL_COOKIE) {
         Match3::ObstacleFx::lastDestroyPos = piece->object().position();
         field->SetLock(itr, true);
         GameSounds::PlayCookieNext();
-        piece->isDestroy = true;  // TODO(effects): the cookie's removal look
+        Fx::FxManager::OnJewelDestroy(*piece);
         if (m3Logic) {
             m3Logic->AddAction<Match3::DestroyJewelAction>(Match3::Match3Logic::kDestroyTime, itr, &piece->object());
         }

@@ -18,12 +18,19 @@ void UIIndicatorHider::OnCreated() {
 }
 
 void UIIndicatorHider::Show() {
-    if (group_) group_->interactable(true);
+    if (group_) {
+        group_->interactable(true);
+        group_->blocksRaycasts(true);
+    }
     targetAlpha = 1;
 }
 
 void UIIndicatorHider::Hide() {
-    if (group_) group_->interactable(false);
+    // Faded out, the home page's buttons must not catch the taps meant for what is in front.
+    if (group_) {
+        group_->interactable(false);
+        group_->blocksRaycasts(false);
+    }
     targetAlpha = 0;
 }
 

@@ -5,6 +5,11 @@
 #include "engine/core/Engine.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "meta/quests/QuestManager.h"
+#include "meta/shop/ShopDataBase.h"
+#include "pet/anim/AnimationController.h"
+#include "pet/games/BallGameController.h"
+#include "pet/voice/VoiceManager.h"
 #include "platform/Preferences.h"
 
 namespace tartlet {
@@ -40,6 +45,8 @@ void UIMainPanel::OnStarted() {
     }
     AchievmentNotificationCalc();
     Invoke("TaskNotificationCalc", kTaskBadgeDelay);
+    // The shop's badge: items that a level reached since the last visit unlocked.
+    Invoke("ShopNotificationCalc", kTaskBadgeDelay);
 }
 
 void UIMainPanel::AchievmentNotificationCalc() {
@@ -51,24 +58,78 @@ void UIMainPanel::TaskNotificationCalc() {
 }
 
 void UIMainPanel::ShopNotificationCalc() {
-    // TODO: count the map shop's new items (ShopDataBase) once the map shop exists.
-    if (notificationShop) notificationShop->SetActive(false);
+    const Preferences* prefs = engine().Service<Preferences>();
+    int fresh = 0;
+    if (ShopDataBase::inst) {
+        for (const ShopItemData& item : ShopDataBase::inst->items()) fresh += item.isNew(prefs) ? 1 : 0;
+    }
+    if (notificationShop) notificationShop->SetActive(fresh > 0);
+    if (fresh > 0 && notificationShopText) notificationShopText->text(std::to_string(fresh));
 }
 
 void UIMainPanel::ResetShopNotification() {
-    // TODO: mark the map shop's new items seen once the map shop exists.
+    if (!ShopDataBase::inst) return;
+    Preferences* prefs = engine().Service<Preferences>();
+    for (const ShopItemData& item : ShopDataBase::inst->items()) {
+        if (item.isNew(prefs)) item.Old(prefs);
+    }
 }
 
 void UIMainPanel::ResetTaskNotification() {
-    // TODO: mark the completed quests seen once the quest manager exists.
+    if (!QuestManager::inst) return;
+    Preferences* prefs = engine().Service<Preferences>();
+    for (const QuestData& quest : QuestManager::inst->complited) {
+        if (quest.isNew(prefs)) quest.Old(prefs);
+    }
+}
+
+namespace {
+
+void CleanPetState() {
+    if (AnimationController::inst) AnimationController::inst->CleanState();
+}
+
+}  // namespace
+
+// The voice repeat and the ball game are never on together: each toggle first ends the other.
+void UIMainPanel::StopBallGame() {
+    BallGameController* ball = BallGameController::inst.get();
+    if (!ball || !ball->playInBall) return;
+    if (ballChecker) ballChecker->enabled(false);
+    ball->stopPlayInBall.Invoke();
+    CleanPetState();
+}
+
+void UIMainPanel::StopRepeat() {
+    VoiceManager* voice = VoiceManager::inst.get();
+    if (!voice || !voice->repeatengOn) return;
+    voice->RepeatOff();
+    if (repeatCheker) repeatCheker->enabled(false);
+    CleanPetState();
 }
 
 void UIMainPanel::OnClickRepeat() {
-    // TODO: the pet's voice repeat (VoiceManager) against its ball game, once the pet's voice exists.
+    StopBallGame();
+    VoiceManager* voice = VoiceManager::inst.get();
+    if (!repeatCheker || !voice) return;
+    if (!voice->repeatengOn) {
+        voice->RepeatOn();
+        repeatCheker->enabled(true);
+    } else {
+        StopRepeat();
+    }
 }
 
 void UIMainPanel::OnKlckBallGame() {
-    // TODO: the pet's ball game (BallGameController) against its voice repeat, once the ball game exists.
+    StopRepeat();
+    BallGameController* ball = BallGameController::inst.get();
+    if (!ballChecker || !ball) return;
+    if (!ball->playInBall) {
+        ballChecker->enabled(true);
+        ball->startPlayInBall.Invoke();
+    } else {
+        StopBallGame();
+    }
 }
 
 }  // namespace tartlet

@@ -31,6 +31,10 @@ public:
 
 protected:
     void OnStarted() override;
+
+private:
+    void StopBallGame();
+    void StopRepeat();
 };
 
 }  // namespace tartlet

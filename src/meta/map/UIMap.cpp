@@ -20,6 +20,7 @@
 #include "meta/video/UIRewardVideoPanel.h"
 #include "online/Analitics.h"
 #include "online/SocialManager.h"
+#include "online/ui/UIRatingPanel.h"
 #include "platform/Links.h"
 
 namespace tartlet {
@@ -91,7 +92,10 @@ void UIMap::Describe(Schema<UIMap>& schema) {
 
 void UIMap::OnStarted() {
     if (auto* statistics = GameStatistic::inst()) statistics->Reset();
-    // TODO: the rating page rebuilds its boards (UpdateStatePlayers, UpdateStateGroups) once it exists.
+    if (auto* rating = ratingPanel ? ratingPanel->object().GetComponent<UIRatingPanel>() : nullptr) {
+        rating->UpdateStatePlayers();
+        rating->UpdateStateGroups();
+    }
     if (canShowNoLives) {
         if (noMoreLivesPanel) noMoreLivesPanel->Show();
         canShowNoLives = false;

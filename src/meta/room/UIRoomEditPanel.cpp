@@ -139,7 +139,8 @@ void UIRoomEditPanel::Apply() {
     if (editor) editor->Refrash();
     if (QuestManager::inst) QuestManager::inst->Refrash();
     Hide();
-    // TODO: finish the remembered RoomEditorReaction, once the pet's room scripting exposes it.
+    // The pet room's script waits for the choice: its reaction goes on.
+    if (editor && editor->roomReaction) editor->roomReaction->Call("Finish");
 }
 
 void UIRoomEditPanel::PlayInstallClip() {

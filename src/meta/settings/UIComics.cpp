@@ -30,8 +30,8 @@ float UIComics::ScaleAt(float share) const {
 }
 
 void UIComics::OnTap() {
-    // Travel on from the mark being reached, or from the one we rest at.
-    float from = nextTime > 0 ? nextTime : prevTime;
+    // Travel on from the mark being reached, or from where the comic has got to by itself.
+    float from = std::max(clock_, nextTime > 0 ? nextTime : prevTime);
     auto next = std::find_if(sliders.begin(), sliders.end(), [&](float mark) { return mark > from; });
     if (next == sliders.end()) {
         nextTime = 0;

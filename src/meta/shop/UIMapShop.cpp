@@ -131,7 +131,10 @@ void UIMapShop::OnBuyClick() {
 
 void UIMapShop::OnHide() {
     UIBasePanel::OnHide();
-    if (UIMap::current && UIMap::current->mainPanel) UIMap::current->mainPanel->ResetShopNotification();
+    if (UIMap::current && UIMap::current->mainPanel) {
+        UIMap::current->mainPanel->ResetShopNotification();
+        UIMap::current->mainPanel->ShopNotificationCalc();
+    }
 }
 
 // ---- the buy button

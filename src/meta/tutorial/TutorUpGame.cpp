@@ -1,7 +1,11 @@
 #include "meta/tutorial/TutorUpGame.h"
 
+#include "board/panels/UIStartLevelPanel.h"
+#include "board/ui/GameUI.h"
 #include "core/stats/PlayerData.h"
-#include "meta/tutorial/BoosterGift.h"
+#include "engine/ui/Toggle.h"
+#include "match3/boosters/ItemManager.h"
+#include "match3/level/Level.h"
 #include "meta/tutorial/UITutorialStep.h"
 #include "online/Analitics.h"
 
@@ -17,13 +21,19 @@ constexpr int kLineStep = 60;
 constexpr int kBombStep = 62;
 constexpr int kSuperStep = 64;
 
-/// Gives the boosters and shows the first panel, once per flag.
-void Begin(const char* flag, ItemType type, UITutorialStep* first) {
+/// Gives the boosters, records them for the level report and shows the first panel, once per flag.
+void Begin(const char* flag, ItemType type, int Level::* given, UITutorialStep* first) {
     if (Exp::PlayerData::GetBool(flag)) return;
-    BoosterGift::Add(type, TutorUpGame::kGift);
-    // TODO: record kGift in Level::current's booster_add field once the level component exists.
+    ItemManager::AddItem(type, TutorUpGame::kGift);
+    if (Level::current) Level::current.get()->*given = TutorUpGame::kGift;
     Exp::PlayerData::SetBool(flag, true);
     if (first) first->Show();
+}
+
+/// The start panel's toggle of a booster; off means chosen for the start.
+void ChooseOnStartPanel(Ref<Toggle> UIStartLevelPanel::* toggle) {
+    if (!GameUI::current || !GameUI::current->StartLevelPanel) return;
+    if (Toggle* chosen = (GameUI::current->StartLevelPanel.get()->*toggle).get()) chosen->isOn(false);
 }
 
 }  // namespace
@@ -55,13 +65,13 @@ void TutorUpGame::OnDestroyed() {
 }
 
 void TutorUpGame::ShowAddLine() {
-    Begin(kLineFlag, ItemType::DoubleLine, AddLine_1.get());
+    Begin(kLineFlag, ItemType::DoubleLine, &Level::booster_add1, AddLine_1.get());
 }
 void TutorUpGame::ShowAddSuper() {
-    Begin(kSuperFlag, ItemType::Super, AddSuper_1.get());
+    Begin(kSuperFlag, ItemType::Super, &Level::booster_add2, AddSuper_1.get());
 }
 void TutorUpGame::ShowAddBomb() {
-    Begin(kBombFlag, ItemType::DoubleBomb, AddBomb_1.get());
+    Begin(kBombFlag, ItemType::DoubleBomb, &Level::booster_add3, AddBomb_1.get());
 }
 
 void TutorUpGame::Next(UITutorialStep* from, UITutorialStep* to, int analyticsStep) {
@@ -70,24 +80,25 @@ void TutorUpGame::Next(UITutorialStep* from, UITutorialStep* to, int analyticsSt
     Analitics::Tutorial(analyticsStep);
 }
 
-// TODO: the second closes switch the start panel's booster toggle off (GameUI::current's
-// StartLevelPanel) once the start panel exists.
 void TutorUpGame::CloseAddLine_1() {
     Next(AddLine_1.get(), AddLine_2.get(), kLineStep);
 }
 void TutorUpGame::CloseAddLine_2() {
+    ChooseOnStartPanel(&UIStartLevelPanel::doubleLineToggle);
     Next(AddLine_2.get(), nullptr, kLineStep + 1);
 }
 void TutorUpGame::CloseAddBomb_1() {
     Next(AddBomb_1.get(), AddBomb_2.get(), kBombStep);
 }
 void TutorUpGame::CloseAddBomb_2() {
+    ChooseOnStartPanel(&UIStartLevelPanel::doubleDombToggle);
     Next(AddBomb_2.get(), nullptr, kBombStep + 1);
 }
 void TutorUpGame::CloseAddSuper_1() {
     Next(AddSuper_1.get(), AddSuper_2.get(), kSuperStep);
 }
 void TutorUpGame::CloseAddSuper_2() {
+    ChooseOnStartPanel(&UIStartLevelPanel::superToggle);
     Next(AddSuper_2.get(), nullptr, kSuperStep + 1);
 }
 

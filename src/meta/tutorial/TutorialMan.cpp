@@ -7,9 +7,12 @@
 #include "engine/Log.h"
 #include "engine/data/Readers.h"
 #include "engine/ui/Image.h"
+#include "match3/boosters/ItemManager.h"
+#include "match3/level/Level.h"
 #include "match3/levels/LevelManager.h"
 #include "match3/logic/Match3Logic.h"
-#include "meta/tutorial/BoosterGift.h"
+#include "meta/quests/QuestManager.h"
+#include "meta/tutorial/UITutorialGameStep.h"
 #include "online/Analitics.h"
 
 #include <algorithm>
@@ -90,8 +93,9 @@ TutorialMan::TutorStep* TutorialMan::showingStep() {
 }
 
 int TutorialMan::CurrentLevel() {
-    // In the level scene the level in play counts; elsewhere the saved progress.
-    // TODO: read Level::current's index once the level component exists.
+    // In the level scene the level in play counts (the selected one until it has started);
+    // elsewhere the saved progress.
+    if (Level::current && Level::current->index >= 0) return Level::current->index;
     if (GameUI::current && LevelManager::inst && LevelManager::inst->selectLevel() >= 0) {
         return LevelManager::inst->selectLevel();
     }
@@ -131,6 +135,10 @@ Routine TutorialMan::ShowStep(int index) {
     // Another step is on screen: wait for it to close rather than strand its panel.
     while (showingStep_ >= 0) co_await NextFrame();
     pendingStep_ = -1;
+    // A board step that comes due while the level ends is not shown: its close event may never
+    // come, and the step stays to be taught another time.
+    if (dynamic_cast<UITutorialGameStep*>(steps[index].panel.get()) && UITutorialGameStep::EndSequenceRunning())
+        co_return;
     showingStep_ = index;
     TutorStep& step = steps[index];
     AddItemStep(step.id);
@@ -177,7 +185,7 @@ void TutorialMan::CloseStepById(const std::string& id) {
 }
 
 void TutorialMan::CompleteShowingStep() {
-    // TODO: refresh the quests (QuestManager::Refrash) once the quest manager exists.
+    if (QuestManager::inst) QuestManager::inst->Refrash();
     TutorStep* shown = showingStep();
     if (!shown) return;
     TutorStep step = *shown;
@@ -201,7 +209,7 @@ void TutorialMan::CloseCurStep() {
 
 void TutorialMan::AddItemStep(const std::string& id) {
     for (const StepGift& gift : kStepGifts) {
-        if (id == gift.id) BoosterGift::Add(gift.type, kStepGiftCount);
+        if (id == gift.id) ItemManager::AddItem(gift.type, kStepGiftCount);
     }
 }
 

@@ -3,12 +3,15 @@
 #include "engine/ui/Image.h"
 #include "engine/world/SpriteRenderer.h"
 #include "match3/logic/Match3Logic.h"
+#include "match3/model/Field.h"
+#include "meta/tutorial/TutorHand.h"
 
 namespace tartlet {
 
 void UITutorField::Describe(Schema<UITutorField>& schema) {
     DescribeBase(schema);
     schema.Field("field", &UITutorField::field).Required();
+    schema.Field("hand", &UITutorField::hand);
 }
 
 void UITutorField::OnCreated() {
@@ -34,8 +37,17 @@ bool UITutorField::IsDark(int itr) const {
 
 void UITutorField::Show(const std::vector<int>& cells) {
     for (const auto& tile : field->children()) TileOn(*tile, true);
-    if (Match3::Match3Logic::inst) object().position(Match3::Match3Logic::inst->object().position());
     const int count = static_cast<int>(field->children().size());
+    if (Match3::Match3Logic::inst) {
+        object().position(Match3::Match3Logic::inst->object().position());
+        // A cell that is not part of the board has nothing to darken: its tile would be a dark
+        // square over the kitchen.
+        if (const Match3::Field* board = Match3::Match3Logic::inst->field) {
+            for (int itr = 0; itr < count && itr < board->numCells(); ++itr) {
+                if (board->IsState(itr, Match3::CellFlag::Blank)) TileOn(*field->children()[itr], false);
+            }
+        }
+    }
     for (int itr : cells) {
         if (itr >= 0 && itr < count) TileOn(*field->children()[itr], false);
     }

@@ -10,6 +10,8 @@
 
 namespace tartlet {
 
+class TutorHand;
+
 class UITutorField : public UIBasePanel {
 public:
     static void Describe(Schema<UITutorField>& schema);
@@ -24,6 +26,8 @@ public:
     bool IsDark(int itr) const;
 
     Ref<Object> field;
+    /// The hand of the swap lessons, riding with the mask; may be absent.
+    Ref<TutorHand> hand;
 
 protected:
     void OnCreated() override;

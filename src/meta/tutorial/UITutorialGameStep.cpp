@@ -1,9 +1,11 @@
 #include "meta/tutorial/UITutorialGameStep.h"
 
 #include "board/GameField.h"
+#include "match3/boosters/ItemManager.h"
+#include "match3/hint/Match3Hint.h"
 #include "match3/logic/Match3Logic.h"
 #include "match3/model/Field.h"
-#include "meta/tutorial/BoosterGift.h"
+#include "meta/tutorial/TutorHand.h"
 #include "meta/tutorial/UITutorField.h"
 
 namespace tartlet {
@@ -18,6 +20,8 @@ void UITutorialGameStep::Describe(Schema<UITutorialGameStep>& schema) {
     schema.Field("itemType", &UITutorialGameStep::itemType);
     schema.Field("freeMoves", &UITutorialGameStep::freeMoves);
     schema.Field("showTutorField", &UITutorialGameStep::showTutorField);
+    schema.Field("handFrom", &UITutorialGameStep::handFrom);
+    schema.Field("handTo", &UITutorialGameStep::handTo);
 }
 
 bool UITutorialGameStep::EndSequenceRunning() {
@@ -58,18 +62,25 @@ std::vector<int> UITutorialGameStep::HighlightCells() const {
 void UITutorialGameStep::OnShow() {
     if (EndSequenceRunning()) return;
     UITutorialStep::OnShow();
-    if (itemType != ItemType::None && BoosterGift::Count(itemType) == 0) BoosterGift::Add(itemType, 1);
+    if (itemType != ItemType::None && ItemManager::GetCount(itemType) == 0) ItemManager::AddItem(itemType, 1);
     std::vector<int> cells = HighlightCells();
-    // TODO: show the move hint on canTouchDragIters (Match3Hint::ShowHint) once the hint exists.
-    if (GameField* board = Board()) board->canUseIters = std::move(canTouchDragIters);
+    GameField* board = Board();
+    if (board && !hintIters.empty()) {
+        if (auto* hint = board->object().GetComponent<Match3::Match3Hint>()) hint->ShowHint(canTouchDragIters);
+    }
+    if (board) board->canUseIters = std::move(canTouchDragIters);
     canTouchDragIters.clear();
     if (showTutorField && UITutorField::inst) UITutorField::inst->Show(cells);
+    if (UITutorField::inst && UITutorField::inst->hand && handFrom >= 0 && handTo >= 0) {
+        UITutorField::inst->hand->Point(handFrom, handTo);
+    }
 }
 
 void UITutorialGameStep::OnHide() {
     UITutorialStep::OnHide();
     if (GameField* board = Board()) board->canUseIters.clear();
     if (UITutorField::inst) UITutorField::inst->Hide();
+    if (UITutorField::inst && UITutorField::inst->hand) UITutorField::inst->hand->object().SetActive(false);
 }
 
 }  // namespace tartlet

@@ -4,7 +4,8 @@
 // move hint, and restricts touch to `canTouchDragIters` while it shows. The board takes the list
 // over (GameField::canUseIters) and hiding empties it, so a repeatable step shows again without a
 // restriction. While the level's end sequence runs the step is not shown at all and stays
-// incomplete (the tutorial manager asks EndSequenceRunning before it shows one).
+// incomplete (the tutorial manager asks EndSequenceRunning before it shows one). A step that
+// teaches a swap may also send the mask's hand (TutorHand) from `handFrom` to `handTo` over and over.
 
 #include "core/types/ItemType.h"
 #include "meta/tutorial/UITutorialStep.h"
@@ -31,6 +32,7 @@ public:
     ItemType itemType = ItemType::None;
     bool freeMoves = false;
     bool showTutorField = true;
+    int handFrom = -1, handTo = -1;  // cells; -1: no hand
 
 protected:
     void OnShow() override;

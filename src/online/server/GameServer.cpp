@@ -1,12 +1,17 @@
 #include "online/GameServer.h"
 
+#include "core/panels/UIBasePanel.h"
+#include "core/stats/PlayerData.h"
 #include "engine/Log.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/data/Readers.h"
+#include "meta/chests/ChestControllers.h"
 #include "meta/daily/DailyPanel.h"
+#include "meta/map/PageControls.h"
 #include "meta/map/UIMap.h"
+#include "online/ui/UIGroupsPanel.h"
 #include "platform/Settings.h"
 #include "platform/realtime/RealtimeClient.h"
 
@@ -22,6 +27,8 @@ constexpr std::int64_t kTickMs = 1000;
 constexpr std::int64_t kAllowedLagMs = 9000;  // the server pushes its clock every second
 constexpr int kDefaultPort = 443;
 constexpr int kDefaultTimeoutMs = 10000;
+constexpr int kTournamentLevel = 20;  // the tournament opens past this level number
+constexpr float kTournamentTick = 1;  // s, the tournament clock's step
 
 }  // namespace
 
@@ -91,7 +98,24 @@ void GameServer::OnSceneLoaded(Scene& scene) {
         if (!map || !map->dailyPanel) return;
         if (auto* daily = map->dailyPanel->object().GetComponent<DailyPanel>()) daily->StartServerDay();
     });
-    // TODO: the tournament status and board chain, with the tournament part.
+    if (Exp::PlayerData::GetInt("currentLevel") + 1 > kTournamentLevel) GetTournamentStatus([this] { FindOwnPlace(); });
+}
+
+void GameServer::FindOwnPlace() {
+    StarTournamentListByScore([this](const std::vector<protocol::ScoreRecord>& records) {
+        for (std::size_t place = 0; place < records.size(); ++place) {
+            if (records[place].OwnerId == userId) starTournamentPosition = static_cast<std::int64_t>(place);
+        }
+        CancelInvoke("AddTournamentTimestamp");
+        InvokeRepeating("AddTournamentTimestamp", 0, kTournamentTick);
+        CheckStatus();
+        UIMap* map = UIMap::current.get();
+        if (tournamentStatus == TStatus::NoEvent || !map || starTournamentPosition < 0 || !map->UIStarTournament)
+            return;
+        const bool offer = tournamentStatus == TStatus::Event || canGetReward;
+        ChestPanelController* chests = ChestPanelController::inst.get();
+        if (offer && chests && !chests->IsOpenPanel) map->UIStarTournament->ShowQueue();
+    });
 }
 
 void GameServer::Init() {
@@ -193,7 +217,9 @@ void GameServer::ClearPushHandlers() {
 void GameServer::OnChat(const protocol::ChatMessage& message) {
     if (message.Type == protocol::ChatMessageType::Kicked) {
         Log::Info("I kikked");
-        // TODO: hide the map's groups panel and select its home tab, with the clan screens.
+        // The server tells only the removed member: the clan page closes and home shows.
+        if (UIGroupsPanel* page = UIGroupsPanel::Current(); page && page->visible()) page->Hide();
+        if (PageControls::inst) PageControls::inst->Select(PageControls::Home);
     }
     Log::Info("Received a '{}' message.", static_cast<int>(message.Type));
     Log::Info("Message user id '{}' and content '{}' and created in '{}'.", message.UserId, message.Data,

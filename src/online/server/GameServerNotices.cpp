@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "online/GameServer.h"
 #include "online/ParseMenager.h"
+#include "online/ui/UIGroupsPanel.h"
 #include "platform/Device.h"
 #include "platform/realtime/RealtimeClient.h"
 
@@ -133,7 +134,7 @@ void GameServer::SetPlayerName(const std::string& name) {
         [this] {
             Log::Info("Successfully updated your name.");
             RemoveFromCache(userId);
-            // TODO: redraw the map's groups panel when it is visible, with the clan screens.
+            UIGroupsPanel::Refresh();
             SelfFetch([] {});
         },
         &GameServer::LogError);

@@ -85,7 +85,10 @@ void TooltipManager::Describe(Schema<TooltipManager>& schema) {
 
 void TooltipManager::ShowTooltip(const std::string& text, Object* target, float timeShow) {
     if (!UITooltip) return;
-    if (label) label->text(text);
+    // An entry that names a term is shown in the player's language; any other as it is.
+    std::string shown;
+    if (!Localization::TryGetText(text, shown)) shown = text;
+    if (label) label->text(shown);
     if (target) UITooltip->position(target->position());
     UITooltip->SetActive(true);
     StopRoutine(holding_);

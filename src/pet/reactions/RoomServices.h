@@ -55,7 +55,8 @@ public:
     static void Describe(Schema<TooltipManager>& schema);
     static inline Ref<TooltipManager> inst;
 
-    /// Shows the text over the target's position for `timeShow` seconds; nothing without a tooltip.
+    /// Shows the text (translated when it names a term) over the target's position for `timeShow`
+    /// seconds; nothing without a tooltip.
     void ShowTooltip(const std::string& text, Object* target, float timeShow);
 
     Ref<Object> UITooltip;  // the bubble; its Text child shows the text

@@ -1,9 +1,11 @@
 #include "pet/reactions/SimpleReactions.h"
 
 #include "engine/Log.h"
+#include "engine/anim/Director.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Engine.h"
 #include "engine/data/Readers.h"
+#include "meta/room/RoomEditor.h"
 #include "pet/reactions/ReactionCollection.h"
 
 namespace tartlet {
@@ -68,11 +70,41 @@ void TalkingReaction::Finish() {
 
 void SequenceReaction::Describe(Schema<SequenceReaction>& schema) {
     schema.Base<DelayedReaction>();
+    schema.Field("sequenceDirector", &SequenceReaction::sequenceDirector);
 }
 
 void SequenceReaction::ImmediateReaction() {
-    // No sequence to wait for: busy for no time, then done.
     if (Parent) Parent->AddReacting();
+    if (!sequenceDirector || !host) {
+        // No sequence to wait for: busy for no time, then done.
+        if (Parent) Parent->RemoveReacting();
+        OnComplite.Invoke();
+        return;
+    }
+    StartRoutineOn(*host, Play());
+}
+
+Routine SequenceReaction::Play() {
+    sequenceDirector->Play();
+    co_await Seconds(sequenceDirector->duration());
+    if (Parent) Parent->RemoveReacting();
+    OnComplite.Invoke();
+}
+
+void RoomEditorReaction::Describe(Schema<RoomEditorReaction>& schema) {
+    schema.Base<DelayedReaction>();
+    schema.Field("itemName", &RoomEditorReaction::itemName);
+    schema.Field("roomEditor", &RoomEditorReaction::roomEditor);
+    schema.Operation("Finish", &RoomEditorReaction::Finish);
+}
+
+void RoomEditorReaction::ImmediateReaction() {
+    if (Parent) Parent->AddReacting();
+    Log::Info("RoomEditorReaction");
+    if (roomEditor) roomEditor->StartEdit(itemName, Ref<Component>(this));
+}
+
+void RoomEditorReaction::Finish() {
     if (Parent) Parent->RemoveReacting();
     OnComplite.Invoke();
 }
@@ -84,3 +116,4 @@ TARTLET_COMPONENT_NAMED(tartlet::BehaviourReaction, "BehaviourReaction")
 TARTLET_COMPONENT_NAMED(tartlet::AudioReaction, "AudioReaction")
 TARTLET_COMPONENT_NAMED(tartlet::TalkingReaction, "TalkingReaction")
 TARTLET_COMPONENT_NAMED(tartlet::SequenceReaction, "SequenceReaction")
+TARTLET_COMPONENT_NAMED(tartlet::RoomEditorReaction, "RoomEditorReaction")

@@ -11,6 +11,9 @@
 
 namespace tartlet {
 
+class Director;
+class RoomEditor;
+
 /// Activates or deactivates an object; completes at once.
 class SceneObjectReaction : public DelayedReaction {
 public:
@@ -58,10 +61,27 @@ protected:
     void ImmediateReaction() override;
 };
 
-/// Would play a timed sequence; the room has no sequence player, so it completes at once.
+/// Plays its director's sequence once and completes when it has played; without a director it
+/// completes at once.
 class SequenceReaction : public DelayedReaction {
 public:
     static void Describe(Schema<SequenceReaction>& schema);
+    Ref<Director> sequenceDirector;
+
+protected:
+    void ImmediateReaction() override;
+
+private:
+    Routine Play();
+};
+
+/// Opens the room's variant picker for one thing; the picker finishes it after an apply.
+class RoomEditorReaction : public DelayedReaction {
+public:
+    static void Describe(Schema<RoomEditorReaction>& schema);
+    void Finish();
+    std::string itemName;
+    Ref<RoomEditor> roomEditor;
 
 protected:
     void ImmediateReaction() override;

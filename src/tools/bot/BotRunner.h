@@ -1,7 +1,8 @@
 #pragma once
-// The bot's link to whoever runs a test of levels: the in-game toolbar or the tartlet-bot program.
-// The runner installs itself as `inst`; the bot (Match3Bot) asks it whether a run is going on and
-// whether reports are wanted, and reports each game's outcome. With no runner the bot only counts.
+// The bot's link to whoever runs a test of levels: the level scene's BotTestRunner (which the
+// tartlet-bot program also plays through) or a test's own. The runner installs itself as `inst`;
+// the bot (Match3Bot) and the level's start panel ask it whether a run is going on, the bot asks
+// whether reports are wanted and reports each game's outcome. With no runner the bot only counts.
 
 namespace Match3 {
 

@@ -16,6 +16,7 @@
 #include "match3/model/Jewel.h"
 #include "match3/portals/TruePortalController.h"
 #include "tools/bot/BotRunner.h"
+#include "tools/bot/UIEditGame.h"
 
 #include <cmath>
 #include <string_view>
@@ -43,12 +44,6 @@ constexpr std::string_view kMatchElem = "t_matchElem";
 
 bool Has(const Requirement& req, std::string_view part) {
     return req.statName.find(part) != std::string::npos;
-}
-
-/// The bonus kinds that a tap fires and the bot taps.
-bool FiresByTap(BonusType kind) {
-    return kind == BonusType::HLine || kind == BonusType::VLine || kind == BonusType::Super ||
-           kind == BonusType::Airplane || kind == BonusType::FirstBomb;
 }
 
 bool IsCookie(int type) {
@@ -137,6 +132,7 @@ void Match3Bot::OnFrame() {
 
 void Match3Bot::Reset() {
     steps.clear();
+    basketSteps.clear();
     canStep = true;
     if (enabled()) StepBot();
 }
@@ -149,9 +145,12 @@ void Match3Bot::StepBot() {
     if (!logic || !gf || !gf->field) return;
     if (!logic->isActiveField() || !canStep || !gf->useInput) return;
     steps.clear();
+    basketSteps.clear();
     _lastChosen = -1;
-    // TODO(basket routes): CollectBaskets and PopulateBaskets, and a route of minimalBasketDepth
-    // or more played before any candidate, wait for the basket gesture of the board view.
+    if (PlayBasketRoute()) {
+        OnBotMove();
+        return;
+    }
     CollectReqIters();
     CollectStepsByBonus();
     CollectStepsByMatchResults();
@@ -189,24 +188,6 @@ void Match3Bot::CollectStepsByMatchResults() {
         }
         step.itrMatch.insert(result.itrMatch.begin(), result.itrMatch.end());
         step.matchResult = std::move(result);
-        steps.push_back(std::move(step));
-    }
-}
-
-void Match3Bot::CollectStepsByBonus() {
-    // TODO(bonus swaps): the swap candidates of a bonus piece with each neighbour and their hit
-    // sets; for now only the tap candidates are listed.
-    const Field& field = *gf->field;
-    for (int itr : logic->GetAllBonusJewel()) {
-        const Jewel* piece = gf->GetJewel(itr);
-        if (!piece || !field.CanUseCell(itr) || !FiresByTap(piece->bonusType)) continue;
-        Step step;
-        step.bonusType = piece->bonusType;
-        step.itrFirst = itr;
-        const std::vector<int> area = logic->GetCellsByBomb(field.ItrToIndex(itr), piece->bonusType);
-        step.itrMatch.insert(area.begin(), area.end());
-        step.itrMatch.insert(itr);
-        step.indexes = step.itrMatch;
         steps.push_back(std::move(step));
     }
 }
@@ -342,11 +323,9 @@ bool Match3Bot::IsUseElem(int itr, const Requirement& req) const {
 void Match3Bot::ApplyStep(const Step& step) {
     const Field& field = *gf->field;
     if (step.itrFirst < 0 || step.itrSecond < 0) {
-        // TODO(board view tap): the board view's tap on a piece; until it exists the rules engine's
-        // own firing of a tapped bonus piece stands in for it.
+        // Armed first, the board's tap fires the piece and counts the move, as a player's second tap.
         if (Jewel* piece = gf->GetJewel(step.itrFirst)) piece->ActiveBomb();
-        // A fired tap is a move, as the player's tap is.
-        if (logic->CheckBonus(field.ItrToIndex(step.itrFirst))) logic->PlayerStep();
+        gf->OnTapJewel(field.ItrToIndex(step.itrFirst));
         return;
     }
     logic->SelectJewel(field.ItrToIndex(step.itrFirst));
@@ -379,7 +358,7 @@ void Match3Bot::RefreshStats() {
     const int percent = gameCount >= 1 ? static_cast<int>(win * 100.0 / gameCount) : 0;
     _botText = "Game count: " + std::to_string(gameCount) + " \nwin: " + std::to_string(win) +
                " \nlose: " + std::to_string(lose) + " \npercent win: " + std::to_string(percent) + "% \n";
-    // TODO(test toolbar): the text goes to the toolbar's botText when the toolbar exists.
+    if (UIEditGame* toolbar = UIEditGame::current.get()) toolbar->botText = _botText;
 }
 
 }  // namespace Match3

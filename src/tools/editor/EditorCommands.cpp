@@ -1,7 +1,12 @@
 // Passing the bars' and palette's calls to the editor.
 #include "tools/editor/EditorCommands.h"
 
+#include "engine/core/Engine.h"
+#include "engine/core/Object.h"
+#include "tools/dev/SendEmail.h"
 #include "tools/editor/EditorField.h"
+#include "tools/editor/UIEditListPanels.h"
+#include "tools/editor/UILevelPanel.h"
 #include "tools/editor/UISettingLevelPanel.h"
 
 void EditorCommands::Describe(tartlet::Schema<EditorCommands>& schema) {
@@ -27,6 +32,11 @@ void EditorCommands::Describe(tartlet::Schema<EditorCommands>& schema) {
     schema.Operation("OnClickPrevLevel", &EditorCommands::OnClickPrevLevel);
     schema.Operation("OnClickPlusChapter", &EditorCommands::OnClickPlusChapter);
     schema.Operation("ShowForm", &EditorCommands::ShowForm);
+    schema.Operation("ShowLevels", &EditorCommands::ShowLevels);
+    schema.Operation("ShowSteps", &EditorCommands::ShowSteps);
+    schema.Operation("ShowScreens", &EditorCommands::ShowScreens);
+    schema.Operation("ShowUpload", &EditorCommands::ShowUpload);
+    schema.Operation("ShowPalette", &EditorCommands::ShowPalette);
 }
 TARTLET_COMPONENT(EditorCommands)
 
@@ -115,5 +125,46 @@ void EditorCommands::OnClickPlusChapter() {
 }
 
 void EditorCommands::ShowForm() {
+    ShowPalette();
     if (UISettingLevelPanel::inst) UISettingLevelPanel::inst->Show();
+}
+
+namespace {
+
+/// The editor's cards over the palette; they start inactive, so they are found with the inactive.
+template <typename Card>
+tartlet::Object* CardOf(tartlet::Engine& engine) {
+    Card* card = engine.FindObjectOfType<Card>(true);
+    return card ? &card->object() : nullptr;
+}
+
+}  // namespace
+
+void EditorCommands::ShowPalette() {
+    // The list panels write their rows back as they close.
+    for (tartlet::Object* card : {CardOf<UILevelPanel>(engine()), CardOf<UIEditStepsPanel>(engine()),
+                                  CardOf<UIEditDisplaysPanel>(engine()), CardOf<SendEmail>(engine())}) {
+        if (card) card->SetActive(false);
+    }
+    if (UISettingLevelPanel::inst) UISettingLevelPanel::inst->Hide();
+}
+
+void EditorCommands::ShowLevels() {
+    ShowPalette();
+    if (tartlet::Object* card = CardOf<UILevelPanel>(engine())) card->SetActive(true);
+}
+
+void EditorCommands::ShowSteps() {
+    ShowPalette();
+    if (tartlet::Object* card = CardOf<UIEditStepsPanel>(engine())) card->SetActive(true);
+}
+
+void EditorCommands::ShowScreens() {
+    ShowPalette();
+    if (tartlet::Object* card = CardOf<UIEditDisplaysPanel>(engine())) card->SetActive(true);
+}
+
+void EditorCommands::ShowUpload() {
+    ShowPalette();
+    if (tartlet::Object* card = CardOf<SendEmail>(engine())) card->SetActive(true);
 }

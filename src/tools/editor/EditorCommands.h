@@ -32,4 +32,11 @@ public:
     void OnClickPlusChapter();
     /// The level settings form over the palette.
     void ShowForm();
+    /// One card over the palette (the others closed): the level list, the steps, the screens,
+    /// the upload; ShowPalette closes them all.
+    void ShowLevels();
+    void ShowSteps();
+    void ShowScreens();
+    void ShowUpload();
+    void ShowPalette();
 };

@@ -17,6 +17,7 @@
 #include "match3/model/Jewel.h"
 #include "match3/portals/TruePortalController.h"
 #include "match3/spawns/FactoryController.h"
+#include "tools/editor/UIEditListPanels.h"
 #include "tools/editor/UISettingLevelPanel.h"
 
 #include <fmt/format.h>
@@ -47,6 +48,7 @@ void EditorField::Describe(tartlet::Schema<EditorField>& schema) {
     schema.Operation("OnClearDown", &EditorField::OnClearDown);
     schema.Operation("FillField", &EditorField::FillField);
     schema.Operation("ResetSave", &EditorField::ResetSave);
+    schema.Operation("LoadFromServer", &EditorField::LoadFromServer);
     schema.Operation("OnClickNextLevel", &EditorField::OnClickNextLevel);
     schema.Operation("OnClickPrevLevel", &EditorField::OnClickPrevLevel);
     schema.Operation("OnClickPlusChapter", &EditorField::OnClickPlusChapter);
@@ -99,6 +101,9 @@ void EditorField::OnStarted() {
 
 void EditorField::OnDestroyed() {
     if (inst.get() == this) inst = {};
+    // The working lists belong to the open level; the next editor starts from its own.
+    UIEditStepsPanel::steps.clear();
+    UIEditDisplaysPanel::displays.clear();
 }
 
 // ---- palette
@@ -180,6 +185,12 @@ void EditorField::OnPointerDown(tartlet::PointerData& pointer) {
         return;
     }
     const glm::vec3 local = pointer.worldPosition - object().position();
+    // A focused row of the screens or steps panel takes the cell instead of the paint.
+    if (UIEditCellListPanel* list = UIEditCellListPanel::picking.get()) {
+        const Match3::Index index = gf ? gf->WorldPointToIndex(local.x, local.y) : Match3::Index::None();
+        list->OnClickGameField(gf && gf->field->IsValidIndex(index) ? gf->field->IndexToItr(index) : -1);
+        return;
+    }
     PaintAt({local.x, local.y});
 }
 
@@ -196,12 +207,16 @@ void EditorField::ResetField() {
     if (!gf) return;
     gf->enabled(false);
     if (TruePortalController::inst) TruePortalController::inst->Clear();
+    gf->RemoveWindMarkers();
     gf->ClearField();
     gf->LoadLevel();
+    ShowWinds();
     ShowLevelNumber();
     SelectedPortalId(0);
     if (UISettingLevelPanel::inst) UISettingLevelPanel::inst->SetSettings();
-    // TODO(steps panel): hand the steps and screens to their panels.
+    const LevelManager::LevelData* level = LevelManager::inst ? LevelManager::inst->selectLevelData() : nullptr;
+    UIEditStepsPanel::Load(level ? level->steps : std::vector<LevelManager::StepData>{});
+    UIEditDisplaysPanel::Load(level ? level->displays : std::vector<LevelManager::DisplayData>{});
 }
 
 bool EditorField::Save() {
@@ -247,8 +262,16 @@ bool EditorField::Save() {
     level->field.bonuses = Join(bonuses);
     level->special.indexes = Join(special);
 
-    // TODO(steps panel): the step and screen lists. The board's own goals are taken out first, so
-    // that saves without a form (or a form that keeps them) do not stack them.
+    // Open list panels write their rows first, so that what shows is what is saved.
+    if (UIEditStepsPanel::inst && UIEditStepsPanel::inst->object().activeInHierarchy()) UIEditStepsPanel::inst->Reset();
+    if (UIEditDisplaysPanel::inst && UIEditDisplaysPanel::inst->object().activeInHierarchy()) {
+        UIEditDisplaysPanel::inst->Reset();
+    }
+    level->steps = UIEditStepsPanel::steps;
+    level->displays = UIEditDisplaysPanel::displays;
+
+    // The board's own goals are taken out first, so that saves without a form (or a form that
+    // keeps them) do not stack them.
     std::erase_if(level->requirements, [](const LevelManager::StatData& goal) {
         return goal.stat == kHoneyGoal || goal.stat == kSyrupGoal;
     });
@@ -264,6 +287,8 @@ bool EditorField::Save() {
     if (honey > 0) level->requirements.push_back({std::string(kHoneyGoal), honey});
     if (syrup > 0 && level->isShowChocolate) level->requirements.push_back({std::string(kSyrupGoal), syrup});
 
+    // A step or screen naming a cell off the board is logged and left out, as a read would.
+    LevelManager::CheckLevel(*level, fmt::format("level {}", level->index + 1));
     levels->Save();
     ShowMessage(fmt::format("Level {} saved, version {}", level->index + 1, level->levelVer));
     return true;
@@ -287,6 +312,7 @@ bool EditorField::Resize(int rows, int cols) {
     level->field.cols = cols;
     gf->enabled(false);
     if (TruePortalController::inst) TruePortalController::inst->Clear();
+    gf->RemoveWindMarkers();
     gf->ClearField();
     gf->LoadLevel();
     level->field = kept;
@@ -314,7 +340,19 @@ void EditorField::OnClearDown() {
         ForgetLinked(itr);
         gf->ClearFieldCell(itr, false);
     }
-    // TODO(steps panel): empty the step list; rebuild the cell backgrounds.
+    UIEditStepsPanel::Load({});
+    gf->GenerateBG();
+    ShowWinds();
+}
+
+void EditorField::ShowWinds() {
+    if (!gf || !gf->field) return;
+    gf->RemoveWindMarkers();
+    const Match3::Field& model = *gf->field;
+    for (int itr = 0; itr < model.numCells(); ++itr) {
+        const int wind = static_cast<int>(model.GetCell(itr)->windType);
+        if (wind != static_cast<int>(Match3::Wind::WindDown)) gf->AddWind(model.ItrToIndex(itr), wind);
+    }
 }
 
 void EditorField::FillField() {
@@ -326,8 +364,9 @@ void EditorField::FillField() {
             return;
         }
     }
-    // TODO(board view): the colour chances from the level (RefreshChanceByLevel). The board's own
-    // goals (honey, syrup) are not touched here: they stay until the next Save counts them.
+    // The board's own goals (honey, syrup) are not touched here: they stay until the next Save
+    // counts them.
+    gf->RefreshChanceByLevel();
     Match3::Field& model = *gf->field;
     for (int itr = 0; itr < model.numCells(); ++itr) {
         gf->RemoveJewel(itr);
@@ -340,6 +379,14 @@ void EditorField::FillField() {
         gf->AddJewel(itr, type);
     }
     if (UISettingLevelPanel::inst) UISettingLevelPanel::inst->RefreshTickChance();
+}
+
+void EditorField::LoadFromServer() {
+    if (!LevelManager::inst) return;
+    tartlet::UIMsgPanel::ShowMsg("Loading...");
+    if (UISettingLevelPanel::inst) UISettingLevelPanel::inst->ApplyVersion();
+    // TODO(level transfer): the catalogue's download reloads this scene and reports the version.
+    LevelManager::inst->LoadFromServer();
 }
 
 void EditorField::ResetSave() {

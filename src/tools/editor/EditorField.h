@@ -74,12 +74,18 @@ public:
     void OnClearDown();
     /// Every piece removed, then every cell that can hold one gets a random colour of the level.
     void FillField();
+    /// The catalogue of the form's version from the maker's web server (LevelManager).
+    void LoadFromServer();
     /// The player's save cleared and written (to play the levels as a new player).
     void ResetSave();
     void OnClickNextLevel();
     void OnClickPrevLevel();
     void OnClickPlusChapter();
     void OnSelectChapter(int value);
+    /// The chapter and the selected level (1-based) in the level label.
+    void ShowLevelNumber();
+    /// A marker on every cell whose wind is not down, as the model has it.
+    void ShowWinds();
 
     static constexpr int kMaxSide = 30;
     static constexpr int kFactoryChance = 20;  // percent, for a newly painted factory
@@ -108,7 +114,6 @@ protected:
 
 private:
     void ClearModes();
-    void ShowLevelNumber();
     void AddLayer(int itr, CellFlag layer);
     void TakeLayer(int itr, CellFlag layer);
     void ForgetLinked(int itr);
@@ -119,4 +124,7 @@ private:
     void PrepareC(int itr);
     void AddBlock(int itr, CellFlag layer, bool clearEach);
     void RemoveAppleBlock(int itr);
+    /// The tile's first sprite at kGiftAlpha, so that the piece under it shows.
+    void Tint(tartlet::Object* tile);
+    static constexpr std::uint8_t kGiftAlpha = 89;  // 0.35 of 255
 };

@@ -5,6 +5,8 @@
 // Every clearing of a cell forgets its portal ids and spawner, so no ghost record is saved.
 #include "board/GameField.h"
 #include "engine/Log.h"
+#include "engine/core/Object.h"
+#include "engine/world/SpriteRenderer.h"
 #include "match3/logic/Match3Logic.h"
 #include "match3/model/Field.h"
 #include "match3/portals/TruePortalController.h"
@@ -42,7 +44,7 @@ void EditorField::PaintCell(int itr) {
     if (!cell) return;
     if (selectWindType >= 0) {
         cell->windType = static_cast<Match3::Wind>(selectWindType);
-        // TODO(board view): the wind marker of the cell (GameField::AddWind).
+        gf->AddWind(model.ItrToIndex(itr), selectWindType);
     } else if (selectEnterPointDestroy) {
         cell->isEnterPoint = false;
         gf->RemoveEnterPoint(itr);
@@ -211,7 +213,7 @@ void EditorField::AddLayer(int itr, CellFlag layer) {
         break;
     case CellFlag::Gift:
     case CellFlag::Syrup: PrepareC(itr); break;
-    case CellFlag::Gift2: PrepareC(itr), gf->AddTile(itr, CellFlag::Gift); break;
+    case CellFlag::Gift2: PrepareC(itr), Tint(gf->AddTile(itr, CellFlag::Gift)); break;
     case CellFlag::Empty:
         gf->RemoveJewel(itr);
         StripLayers(itr);
@@ -267,9 +269,18 @@ void EditorField::AddLayer(int itr, CellFlag layer) {
     if (layer == CellFlag::Bee || layer == CellFlag::Hidden) {
         model.AddState(itr, layer);
     } else {
-        gf->AddTile(itr, layer);
+        tartlet::Object* tile = gf->AddTile(itr, layer);
+        // Gifts and syrup cover the piece in play; in the editor they let it show through.
+        if (layer == CellFlag::Gift || layer == CellFlag::Gift2 || layer == CellFlag::Syrup) Tint(tile);
     }
-    // TODO(board view): the tint of Gift, Gift2 and Syrup tiles (GameField::EditSetGift).
+}
+
+void EditorField::Tint(tartlet::Object* tile) {
+    auto* sprite = tile ? tile->GetComponentInChildren<tartlet::SpriteRenderer>(true) : nullptr;
+    if (!sprite) return;
+    tartlet::Colour colour = sprite->colour();
+    colour.a = kGiftAlpha;
+    sprite->colour(colour);
 }
 
 void EditorField::TakeLayer(int itr, CellFlag layer) {

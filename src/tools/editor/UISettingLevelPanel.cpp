@@ -14,6 +14,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <charconv>
 #include <map>
 #include <optional>
@@ -42,6 +43,8 @@ namespace {
 /// The board's own colour table when a level has none: types 0 to 4 at weight 100.
 constexpr int kDefaultColours = 5;
 constexpr float kDefaultWeight = 100;
+constexpr std::string_view kHoneyGoal = "t_matchHoney";  // goals the board counts, with no input
+constexpr std::string_view kSyrupGoal = "t_matchSyrup";
 constexpr int kStarThresholds = 3;
 
 std::optional<int> ReadWhole(std::string_view text) {
@@ -161,6 +164,39 @@ void UISettingLevelPanel::SetSettings() {
     RefreshTickChance();
 }
 
+namespace {
+
+/// The text the sliders give for the board's default table (types 0 to 4 at weight 100).
+std::string DefaultChances() {
+    std::string text;
+    for (int type = 0; type < kDefaultColours; ++type) {
+        if (!text.empty()) text += ';';
+        text += fmt::format("{}:{}", type, kDefaultWeight);
+    }
+    return text;
+}
+
+/// The form's goals in the level's own order, new ones after; the goals that the board counts
+/// (honey, syrup) have no input and stay as they were.
+std::vector<LevelManager::StatData> MergeGoals(const std::vector<LevelManager::StatData>& old,
+                                               std::vector<LevelManager::StatData> form) {
+    std::vector<LevelManager::StatData> merged;
+    for (const LevelManager::StatData& goal : old) {
+        if (goal.stat == kHoneyGoal || goal.stat == kSyrupGoal) {
+            merged.push_back(goal);
+            continue;
+        }
+        auto found = std::find_if(form.begin(), form.end(), [&](const auto& entry) { return entry.stat == goal.stat; });
+        if (found == form.end()) continue;
+        merged.push_back(*found);
+        form.erase(found);
+    }
+    merged.insert(merged.end(), form.begin(), form.end());
+    return merged;
+}
+
+}  // namespace
+
 bool UISettingLevelPanel::ApplySettings(std::string& error) {
     LevelManager::LevelData* level = LevelManager::inst ? LevelManager::inst->selectLevelData() : nullptr;
     if (!level) {
@@ -223,9 +259,10 @@ bool UISettingLevelPanel::ApplySettings(std::string& error) {
     if (isShowChocolate) level->isShowChocolate = isShowChocolate->isOn();
     // TODO(level settings): rewards, bees, the down items and the colour pictures have no widgets
     // in the form yet; the level keeps its own values of them.
-    if (!reqInputs.empty()) level->requirements = std::move(goals);
+    if (!reqInputs.empty()) level->requirements = MergeGoals(level->requirements, goals);
     if (!startsInputs.empty()) level->starsScore = stars;
-    if (!sliders.empty()) level->typesChance = chances;
+    // An empty table is the board's default one: left empty while the sliders still show it.
+    if (!sliders.empty() && !(level->typesChance.empty() && chances == DefaultChances())) level->typesChance = chances;
     return true;
 }
 

@@ -3,9 +3,11 @@
 // flies to its icon and bumps it, and a flight whose icon goes away in the air touches nothing.
 #include "../../engine/EngineFixture.h"
 
+#include "board/effects/FlyMoney.h"
 #include "board/effects/FxManager.h"
 #include "core/fx/EffectProc.h"
 #include "engine/Log.h"
+#include "engine/ui/Image.h"
 #include "engine/world/ParticleSystem.h"
 #include "match3/Match3Types.h"
 #include "match3/model/Jewel.h"
@@ -129,6 +131,35 @@ TEST_F(FxDirectorTest, AFlightWhoseIconGoesInTheAirTouchesNothing) {
     engine_->Destroy(icon);  // a battle level takes away the finished goal
     Frames(90);
     EXPECT_FALSE(copy);
+    EXPECT_EQ(Log::FaultCount(), 0);
+}
+
+TEST_F(FxDirectorTest, CoinsFlyFromWhereTheyWereEarnedToTheCoinIcon) {
+    LoadScene("Coins",
+              "objects:\n"
+              "  - {name: Fx, FxManager: {}}\n"
+              "  - name: Coins\n"
+              "    FlyMoney: {icon: CoinIcon, moneyTemplate: Coin}\n"
+              "    children:\n"
+              "      - {name: CoinIcon, at: [-1, 4], Rect: {}, Image: {}}\n"
+              "      - {name: Coin, active: false}\n"
+              "  - {name: Reward, at: [1, -2]}\n");
+    Object* layer = Find("Coins");
+    Object* icon = Find("Coins/CoinIcon");
+    Object* start = Find("Reward");
+    auto* flier = layer->GetComponent<FlyMoney>();
+    EXPECT_EQ(FlyMoney::inst(*engine_), flier);
+
+    flier->CreateMoney(start);
+    ASSERT_EQ(layer->children().size(), 3u) << "one copy beside the icon and the template";
+    Ref<Object> copy(layer->children().back().get());
+    EXPECT_TRUE(copy->activeSelf());
+    EXPECT_NEAR(glm::distance(copy->position(), start->position()), 0, 1e-3f) << "it starts at the reward";
+    Frames(60);  // 1 s of flight
+    EXPECT_NEAR(glm::distance(copy->position(), icon->position()), 0, 1e-3f);
+    Frames(30);
+    EXPECT_FALSE(copy) << "gone once it landed";
+    EXPECT_EQ(icon->localScale(), glm::vec3(1));
     EXPECT_EQ(Log::FaultCount(), 0);
 }
 

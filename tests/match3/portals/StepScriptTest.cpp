@@ -75,6 +75,19 @@ TEST_F(StepScriptTest, TheSpreadingLayersListsFollowAnExchange) {
     EXPECT_TRUE(field().IsNext(syrup->chocolateItrs().back(), Itr(2, 1)));
 }
 
+TEST_F(StepScriptTest, AnExchangeWaitsForTheMatchesOfItsRest) {
+    // The move's last fall left a three to be matched: the exchange comes after its removal, so
+    // it carries no piece that is being taken away.
+    auto* script = board_->AddComponent<Match3::SwapCellLogic>();
+    LoadBoard(std::string("r r r b") + kSpare);
+    script->Init({{1, Itr(2, 0), Itr(3, 0), -1}});
+    logic_->PlayerStep();
+    logic_->checkMatchList.Add(Itr(0, 0));
+    Settle();
+    EXPECT_EQ(Board(), Canonical(std::string(". . b .") + kSpare)) << "the matched piece went, the other one moved";
+    for (int itr = 0; itr < field().numCells(); ++itr) EXPECT_FALSE(field().IsLock(itr)) << "cell " << itr;
+}
+
 TEST_F(StepScriptTest, TruePortalIdsAreUniqueWithinEachMapAndPairEntrancesWithExits) {
     TruePortalController& portals = *board_->AddComponent<TruePortalController>();
     for (int cell : {10, 11, 12}) portals.SetEnterId(cell, 0);

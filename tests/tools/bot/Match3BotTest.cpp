@@ -3,6 +3,7 @@
 #include "../../match3/LevelFixture.h"
 
 #include "match3/end/Match3EndGame.h"
+#include "match3/portals/TruePortalController.h"
 #include "tools/bot/BotRunner.h"
 #include "tools/bot/Match3Bot.h"
 
@@ -84,6 +85,27 @@ TEST_F(Match3BotTest, ScoresSizeLowRowsAndBlocksAsWeighted) {
         {"Lock and Freeze block once", {Itr(3, 7)}, 1, 1 + 5 + 33},
     };
     for (const Case& c : cases) EXPECT_EQ(Score(c.cells, c.matched), c.expected) << c.what;
+}
+
+TEST_F(Match3BotTest, AGoalCellsFallPathEndsAtAnEntranceWithoutExit) {
+    engine_->scene().CreateObject("Portals")->AddComponent<TruePortalController>();
+    MakeLevel({{"t_steps", 20}, {"t_matchUnder", 1}});
+    StartLevel();
+    struct Case {
+        const char* board;
+        int expected;
+    };
+    // The cell under the goal cell is on its fall path (5) unless the goal cell is an entrance
+    // with no exit, where the path ends.
+    for (const Case& c : {Case{"r[Backing]\ng\nb\ny\n", 1 + 5}, Case{"r[Backing,TruePortalEnter]\ng\nb\ny\n", 1}}) {
+        SCOPED_TRACE(c.board);
+        LoadBoard(c.board);
+        bot_->requirements.clear();
+        for (const auto& req : level_->requirements) bot_->requirements.push_back(req.get());
+        bot_->CollectReqIters();
+        ASSERT_EQ(bot_->reqIters, std::vector<int>{Itr(0, 0)});
+        EXPECT_EQ(Score({Itr(0, 1)}, 1), c.expected);
+    }
 }
 
 TEST_F(Match3BotTest, ListsBonusTapsFirstAndKeepsTheFirstOfEqualScores) {
