@@ -104,7 +104,7 @@ LEVELS = [
 535314265
 112325532
 """,
-        moves=19, stars="2800;8500;16600", goals=[("t_matchUnder", None), ("t_matchElem1", 25)],
+        moves=19, stars="4400;9400;11600", goals=[("t_matchUnder", None), ("t_matchElem1", 25)],
     ),
     dict(
         idea="the rainbow orb lesson: a fixed board whose blue below the middle goes up to make five in a row; a heart of backing",
@@ -130,7 +130,7 @@ uuuuuuuuu
 146324132
 144526513
 """,
-        moves=19, stars="3000;7500;10800", goals=[("t_matchUnder", None)],
+        moves=19, stars="4400;10700;21800", goals=[("t_matchUnder", None)],
     ),
     dict(
         idea="the plane lesson, against the clock: a fixed board whose blue below the middle goes up to close a square, and a score to reach in time",
@@ -156,7 +156,7 @@ uuuuuuuuu
 165531522
 644313631
 """,
-        time=60, stars="12000;21300;30800", goals=[("t_score", 20000)],
+        time=60, stars="12000;21100;28800", goals=[("t_score", 20000)],
     ),
     dict(
         idea="backing of two grades: a double cushion framed by a single one",
