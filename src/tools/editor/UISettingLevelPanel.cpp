@@ -176,15 +176,13 @@ std::string DefaultChances() {
     return text;
 }
 
-/// The form's goals in the level's own order, new ones after; the goals that have no input (the
-/// board counts honey and syrup; the form has no field for the bonus goals) stay as they were.
+/// The form's goals in the level's own order, new ones after; the goals that the board counts
+/// (honey, syrup) have no input and stay as they were.
 std::vector<LevelManager::StatData> MergeGoals(const std::vector<LevelManager::StatData>& old,
-                                               std::vector<LevelManager::StatData> form,
-                                               const std::vector<std::string>& inputs) {
+                                               std::vector<LevelManager::StatData> form) {
     std::vector<LevelManager::StatData> merged;
     for (const LevelManager::StatData& goal : old) {
-        const bool hasInput = std::find(inputs.begin(), inputs.end(), goal.stat) != inputs.end();
-        if (goal.stat == kHoneyGoal || goal.stat == kSyrupGoal || !hasInput) {
+        if (goal.stat == kHoneyGoal || goal.stat == kSyrupGoal) {
             merged.push_back(goal);
             continue;
         }
@@ -261,11 +259,7 @@ bool UISettingLevelPanel::ApplySettings(std::string& error) {
     if (isShowChocolate) level->isShowChocolate = isShowChocolate->isOn();
     // TODO(level settings): rewards, bees, the down items and the colour pictures have no widgets
     // in the form yet; the level keeps its own values of them.
-    std::vector<std::string> inputNames;
-    for (auto& input : reqInputs) {
-        if (input) inputNames.push_back(Name(*input));
-    }
-    if (!reqInputs.empty()) level->requirements = MergeGoals(level->requirements, goals, inputNames);
+    if (!reqInputs.empty()) level->requirements = MergeGoals(level->requirements, goals);
     if (!startsInputs.empty()) level->starsScore = stars;
     // An empty table is the board's default one: left empty while the sliders still show it.
     if (!sliders.empty() && !(level->typesChance.empty() && chances == DefaultChances())) level->typesChance = chances;
