@@ -225,8 +225,10 @@ TEST(OpponentInLevel, ABattleLevelShowsTheOpponentWhichGoalsWearDown) {
         app.Seconds(2.5f);
         EXPECT_EQ(Active(app, "Canvas/MainPanel/Opponent"), battle);
         if (!battle) continue;
-        Requirement& goal = *app.level().requirements.back();
-        goal.OnStatChanged(goal.needVal / 2);
+        // Every goal half done, whatever goals the catalogue's level has.
+        for (const auto& goal : app.level().requirements) {
+            if (goal->statName != "t_steps" && goal->statName != "t_time") goal->OnStatChanged(goal->needVal / 2);
+        }
         app.Seconds(0.6f);
         auto* health = app->engine().scene().Find("Canvas/MainPanel/Opponent/Health")->GetComponent<Slider>();
         EXPECT_NEAR(health->value(), 0.5f, 0.01f) << "half the goals done";

@@ -25,6 +25,7 @@
 #include <fmt/format.h>
 
 #include <charconv>
+#include <sstream>
 
 tartlet::Ref<EditorField> EditorField::inst;
 
@@ -222,6 +223,11 @@ void EditorField::ResetField() {
     SelectedPortalId(0);
     if (UISettingLevelPanel::inst) UISettingLevelPanel::inst->SetSettings();
     const LevelManager::LevelData* level = LevelManager::inst ? LevelManager::inst->selectLevelData() : nullptr;
+    randomCells.clear();
+    if (level) {
+        std::istringstream words(level->field.types);
+        for (std::string word; words >> word;) randomCells.push_back(word == "0");
+    }
     UIEditStepsPanel::Load(level ? level->steps : std::vector<LevelManager::StepData>{});
     UIEditDisplaysPanel::Load(level ? level->displays : std::vector<LevelManager::DisplayData>{});
 }
@@ -252,7 +258,8 @@ bool EditorField::Save() {
     int syrup = 0;
     for (int itr = 0; itr < model.numCells(); ++itr) {
         const Match3::Cell& cell = *model.GetCell(itr);
-        types.push_back(std::to_string(cell.type + 1));
+        const bool random = randomCells.size() == static_cast<std::size_t>(model.numCells()) && randomCells[itr];
+        types.push_back(random ? "0" : std::to_string(cell.type + 1));
         flags.push_back(std::to_string(static_cast<std::int64_t>(cell.flag)));
         wind.push_back(std::to_string(static_cast<int>(cell.windType)));
         enterPoints.push_back(cell.isEnterPoint ? "True" : "False");

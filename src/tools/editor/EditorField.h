@@ -16,6 +16,7 @@
 #include "match3/Match3Types.h"
 
 #include <string>
+#include <vector>
 
 class GameField;
 
@@ -101,6 +102,10 @@ public:
     bool selectEnterPoint = false;
     bool selectEnterPointDestroy = false;
     bool isDrag = false;
+    /// The cells whose piece the level leaves to chance (a 0 in its types) and that no palette
+    /// piece has touched since the level was opened: a save writes 0 for them again, not the
+    /// colour that the board happened to draw.
+    std::vector<bool> randomCells;
 
     tartlet::Ref<tartlet::Text> numLevelLabel;
     tartlet::Ref<tartlet::InputField> PortalIdField;

@@ -150,6 +150,7 @@ void EditorField::EditorSetData(int itr, int jewelType, CellFlag flag) {
     Match3::Field& model = *gf->field;
     if (!model.IsValidItr(itr)) return;
     if (jewelType >= 0) {
+        if (itr < static_cast<int>(randomCells.size())) randomCells[itr] = false;
         if (model.GetType(itr) == jewelType) {
             gf->RemoveJewel(itr);
             return;
