@@ -30,7 +30,7 @@ protected:
             "          - {name: Goals, children: [{name: t_steps, InputField: {}}, {name: t_score, InputField: {}}]}\n"
             "          - {name: Stars, children: [{name: A, InputField: {}}, {name: B, InputField: {}}, "
             "{name: C, InputField: {}}]}\n"
-            "          - {name: Rewards, children: [{name: t_iBomb1, InputField: {}}]}\n"
+            "          - {name: Rewards, children: [{name: Bomb1, InputField: {}}]}\n"
             "          - {name: BeeMin, InputField: {}}\n"
             "          - {name: DownNum, InputField: {}}\n"
             "          - name: Sprite2\n"
@@ -46,7 +46,7 @@ protected:
         level().requirements = {{"t_matchHoney", 3}, {"t_bogus", 4}, {"t_steps", 10}};
         level().starsScore = "2000;3000;4000";
         level().typesChance = "1:100";
-        level().rewards = {{"t_iBomb1", 2}};
+        level().rewards = {{"Bomb1", 2}};
         level().bee = {4, 1};
         level().jd.num = 3;
         level().jewelSprite[2] = 1;
@@ -86,7 +86,7 @@ TEST_F(SettingsFormTest, ABadValueChangesNothing) {
         const char* text;
     };
     for (Case bad : {Case{"Goals/t_steps", "ten"}, Case{"Stars/C", "4k"}, Case{"Stars/A", ""}, Case{"BeeMin", "-1"},
-                     Case{"DownNum", "x"}, Case{"Rewards/t_iBomb1", "two"}}) {
+                     Case{"DownNum", "x"}, Case{"Rewards/Bomb1", "two"}}) {
         const std::string kept = Input(bad.input).text();
         Input(bad.input).text(bad.text);
         std::string error;
@@ -104,12 +104,12 @@ TEST_F(SettingsFormTest, ABadValueChangesNothing) {
 TEST_F(SettingsFormTest, TheItemsBeesRewardsAndPicturesGoBothWays) {
     EXPECT_EQ(Input("BeeMin").text(), "1");
     EXPECT_EQ(Input("DownNum").text(), "3");
-    EXPECT_EQ(Input("Rewards/t_iBomb1").text(), "2");
+    EXPECT_EQ(Input("Rewards/Bomb1").text(), "2");
     EXPECT_TRUE(Find("Canvas/Form/Sprite2/V1")->GetComponent<tartlet::Toggle>()->isOn());
 
     Input("BeeMin").text("2");
     Input("DownNum").text("5");
-    Input("Rewards/t_iBomb1").text("0");
+    Input("Rewards/Bomb1").text("0");
     Find("Canvas/Form/Sprite2/V0")->GetComponent<tartlet::Toggle>()->isOn(true);
     std::string error;
     ASSERT_TRUE(form_->ApplySettings(error)) << error;
