@@ -53,6 +53,8 @@ public:
     void Init();
     void Login();
     void LogOUT();
+    /// The platform's social network; none when the player is on no network.
+    SocialNetwork* Network() const;
     /// A life as an app request to the friends of a comma-separated id list (at most one).
     void SendGift(const std::string& friendIds);
     void IviteFriend();
@@ -105,7 +107,6 @@ protected:
     void OnDestroyed() override;
 
 private:
-    SocialNetwork* Network() const;
     void OnInitComplete();
     void HandleResult(const SocialResult& result);
     static void HandleResultGift(const SocialResult& result);

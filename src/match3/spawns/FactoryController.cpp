@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/data/Readers.h"
 #include "match3/spawns/FactoryData.h"
+#include "tools/editor/UIFactoryPanel.h"
 
 #include <algorithm>
 
@@ -25,7 +26,7 @@ void FactoryController::GetAllFactories() {
     allFactories.clear();
     LevelManager::LevelData* level = LevelManager::inst ? LevelManager::inst->selectLevelData() : nullptr;
     if (level) allFactories = level->factories;
-    // TODO(editor): refresh the editor's factory panel (UIFactoryPanel::RefreshPanel) when it exists.
+    if (UIFactoryPanel::inst) UIFactoryPanel::inst->RefreshPanel();
 }
 
 const LevelManager::Factory* FactoryController::First(int itr) const {

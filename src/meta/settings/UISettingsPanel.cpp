@@ -13,6 +13,7 @@
 #include "online/SocialManager.h"
 #include "platform/Links.h"
 #include "platform/Settings.h"
+#include "platform/social/SocialNetwork.h"
 
 namespace tartlet {
 namespace {
@@ -87,8 +88,8 @@ void UISettingsPanel::OnShow() {
         if (hidden && PageControls::inst) PageControls::inst->Select(PageControls::Home);
     }
     SocialManager* social = SocialManager::inst.get();
-    // TODO: ask the social client whether it is logged in, once the social logins come.
-    bool loggedIn = social && social->isInit && !social->userId.empty();
+    const SocialNetwork* network = social ? social->Network() : nullptr;
+    const bool loggedIn = social && social->isInit && network && network->IsLoggedIn();
     if (connectButton) connectButton->SetActive(!loggedIn);
     if (disconnectButton) disconnectButton->SetActive(loggedIn);
 }
@@ -108,12 +109,11 @@ void UISettingsPanel::OnClickLanguage() {
     if (UILanguagePanel::current) UILanguagePanel::current->ShowNext();
 }
 
-// TODO: SocialManager::Login and LogOUT come with the social logins; until then the buttons log.
 void UISettingsPanel::SocialLoginClick() {
-    Log::Info("Social login asked: no social network yet");
+    if (SocialManager::inst) SocialManager::inst->Login();
 }
 void UISettingsPanel::SocialSignOutClick() {
-    Log::Info("Social logout asked: no social network yet");
+    if (SocialManager::inst) SocialManager::inst->LogOUT();
 }
 
 void UISettingsPanel::Help() {
