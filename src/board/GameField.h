@@ -182,6 +182,9 @@ public:
     /// ("WindUp" ...); none for WindDown.
     void AddWind(Index index, int windType);
     void RemoveWindMarkers();
+    /// Editor only: a layer tile that covers its piece in play (gifts, syrup) made see-through,
+    /// its sprite at alpha 0.35, so that the painted piece under it shows.
+    void EditSetGift(tartlet::Object* tile);
 
     // ---- points
     /// The board-local point of a cell: (0.65 i, -0.65 j) and the board's offsets.

@@ -1,12 +1,18 @@
 // The marks that only the level editor shows on the board: a marker on every cell whose pieces
-// fall another way than down.
+// fall another way than down, and gift and syrup tiles that let the painted piece show through.
 #include "board/GameField.h"
 
+#include "engine/core/Object.h"
+#include "engine/world/SpriteRenderer.h"
 #include "match3/Match3Types.h"
 #include "match3/model/Field.h"
 #include "tools/editor/EditorField.h"
 
+#include <cstdint>
+
 namespace {
+
+constexpr std::uint8_t kSeeThroughAlpha = 89;  // 0.35 of 255
 
 /// The marker templates by wind; down has none.
 std::string_view WindMarker(int windType) {
@@ -41,4 +47,12 @@ void GameField::RemoveWindMarkers() {
         if (marker) GiveBack(marker.get());
     }
     _windMarkers.clear();
+}
+
+void GameField::EditSetGift(tartlet::Object* tile) {
+    auto* sprite = tile ? tile->GetComponentInChildren<tartlet::SpriteRenderer>(true) : nullptr;
+    if (!sprite) return;
+    tartlet::Colour colour = sprite->colour();
+    colour.a = kSeeThroughAlpha;
+    sprite->colour(colour);
 }

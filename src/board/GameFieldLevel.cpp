@@ -221,7 +221,8 @@ void GameField::LoadLevel() {
     GenerateBG();
     // Bees, the step script, syrup and its sources, jelly's cells and the portal pairs.
     Match3::LevelMechanics::AddControllers(*this, *level);
-    PlaceCherries();
+    // Cherries land on jelly by chance in play; the editor shows and saves the level as designed.
+    if (!isEdit()) PlaceCherries();
     // The jelly's cover is drawn from its cells once they are known.
     if (JellyController::inst) JellyController::inst->NeedUpdate();
     Match3::BuildObstacles(*this, *level);  // baskets, factories, toasters, apple boxes, down items, specials

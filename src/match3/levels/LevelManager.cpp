@@ -279,7 +279,7 @@ tartlet::Routine LevelManager::Download() {
     co_await tartlet::Until([answer] { return answer->done; });
     const tartlet::WebResponse& response = answer->response;
     if (response.body.find("Not Found") != std::string::npos) {
-        tartlet::Log::Warning("LevelManager.LoadServer fail - {} this version not found", kVersion);
+        tartlet::Log::Warning("LevelManager.LoadServer fail - {0} this version not found", kVersion);
         tartlet::UIMsgPanel::ShowMsg(fmt::format("No levels v{} on the server", kVersion));
         co_return;
     }
@@ -306,7 +306,7 @@ tartlet::Routine LevelManager::Download() {
         co_return;
     }
     // The message bar keeps its text across the load.
-    tartlet::UIMsgPanel::ShowMsg(fmt::format("levels v{} successfully downloaded from the server", kVersion));
+    tartlet::UIMsgPanel::ShowMsg(fmt::format("levels v{0} successfully downloaded from the server", kVersion));
     engine().LoadScene(scene);
 }
 

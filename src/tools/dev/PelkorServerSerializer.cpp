@@ -104,12 +104,13 @@ bool Expect(std::string_view text, std::size_t& pos, char c) {
 
 std::string PelkorServerSerializer::Serialize(const PhpValue& value) {
     std::string out;
-    std::vector<const void*> written;
-    Write(value, out, written);
+    hashes.clear();
+    Write(value, out);
+    hashes.clear();
     return out;
 }
 
-void PelkorServerSerializer::Write(const PhpValue& value, std::string& out, std::vector<const void*>& written) {
+void PelkorServerSerializer::Write(const PhpValue& value, std::string& out) {
     if (value.isNull()) {
         out += "N;";
     } else if (const auto* text = value.as<std::string>()) {
@@ -125,22 +126,22 @@ void PelkorServerSerializer::Write(const PhpValue& value, std::string& out, std:
         // A container met again in this call is cut off, by identity (equal contents are written).
         const void* identity = value.list() ? static_cast<const void*>(value.list()) : value.table();
         if (!identity) return;
-        if (std::ranges::find(written, identity) != written.end()) {
+        if (std::ranges::find(hashes, identity) != hashes.end()) {
             out += "N;";
             return;
         }
-        written.push_back(identity);
+        hashes.push_back(identity);
         if (const PhpList* list = value.list()) {
             out += fmt::format("a:{}:{{", list->size());
             for (std::size_t i = 0; i < list->size(); ++i) {
                 out += fmt::format("i:{};", i);
-                Write((*list)[i], out, written);
+                Write((*list)[i], out);
             }
         } else {
             out += fmt::format("a:{}:{{", value.table()->size());
             for (const auto& [key, item] : *value.table()) {
-                Write(key, out, written);
-                Write(item, out, written);
+                Write(key, out);
+                Write(item, out);
             }
         }
         out += "}";

@@ -68,10 +68,13 @@ public:
     std::string TestComplex();
 
     bool XMLSafe = true;
+    /// The containers written so far during one Serialize, by identity rather than by a hash of
+    /// their contents, so that two equal but distinct lists are both written in full.
+    std::vector<const void*> hashes;
     static constexpr int kMaxDepth = 64;
 
 private:
-    void Write(const PhpValue& value, std::string& out, std::vector<const void*>& written);
+    void Write(const PhpValue& value, std::string& out);
     std::optional<PhpValue> Read(std::string_view text, std::size_t& pos, int depth, std::string& error);
     void RunTestSerialize() { TestSerialize(); }
     void RunTestUnserialize() { TestUnserialize(); }

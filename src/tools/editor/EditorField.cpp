@@ -24,6 +24,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <charconv>
 #include <sstream>
 
@@ -87,6 +88,64 @@ std::string Join(const std::vector<std::string>& parts) {
         joined += part;
     }
     return joined;
+}
+
+/// The kind laid on a piece, as the level files write it: 0 when the piece is of that kind by its
+/// type alone (a bomb piece its bomb, a line piece its line), since the type brings it back.
+int LaidKind(int type, Match3::BonusType kind) {
+    using C = Match3::Match3Constants;
+    using K = Match3::BonusType;
+    K own = K::None;
+    switch (type) {
+    case C::BOMB_TYPE: own = K::Bomb; break;
+    case C::BOMB_TYPE + 1: own = K::Bomb2; break;
+    case C::BOMB_TYPE + 2: own = K::Bomb3; break;
+    case C::BOMB4_TYPE: own = K::Bomb4; break;
+    case C::SUPER_BONUS_TYPE: own = K::Super; break;
+    case C::DOUBLE_BONUS_TYPE: own = K::DoubleBomb; break;
+    case C::AIRPLANE_TYPE: own = K::Airplane; break;
+    case C::VLINE_TYPE: own = K::VLine; break;
+    case C::HLINE_TYPE: own = K::HLine; break;
+    case C::FIRST_BOMB_TYPE: own = K::FirstBomb; break;
+    default: break;
+    }
+    return kind == own ? 0 : static_cast<int>(kind);
+}
+
+/// A goal that the board counts (honey, syrup cells): it keeps its place among the level's goals
+/// with the new count, comes last when it is new, and goes when nothing is left to count. A save
+/// therefore never stacks it, and a level saved unchanged keeps its goals' order.
+void CountedGoal(std::vector<LevelManager::StatData>& goals, std::string_view stat, int count) {
+    auto found = std::find_if(goals.begin(), goals.end(), [&](const auto& goal) { return goal.stat == stat; });
+    if (count <= 0) {
+        std::erase_if(goals, [&](const LevelManager::StatData& goal) { return goal.stat == stat; });
+    } else if (found != goals.end()) {
+        found->count = count;
+        goals.erase(std::remove_if(std::next(found), goals.end(), [&](const auto& goal) { return goal.stat == stat; }),
+                    goals.end());
+    } else {
+        goals.push_back({std::string(stat), count});
+    }
+}
+
+/// The board makes the cells that scripted steps bring in hidden playable cells; the editor
+/// shows and saves them with the layers the level gives them.
+void RestoreStepCells(GameField& gf, const LevelManager::LevelData& level) {
+    Match3::Field& model = *gf.field;
+    std::vector<std::string> flags;
+    std::istringstream words(level.field.flags);
+    for (std::string word; words >> word;) flags.push_back(word);
+    if (static_cast<int>(flags.size()) != model.numCells()) return;
+    for (const LevelManager::StepData& step : level.steps) {
+        if (!model.IsValidItr(step.itrNew)) continue;
+        std::int64_t painted = 0;
+        const std::string& text = flags[step.itrNew];
+        auto [last, error] = std::from_chars(text.data(), text.data() + text.size(), painted);
+        if (error != std::errc() || last != text.data() + text.size()) continue;
+        model.GetCell(step.itrNew)->flag =
+            static_cast<Match3::CellFlag>(static_cast<std::uint64_t>(painted) & Match3::kKnownCellFlagBits);
+        for (tartlet::Object* part : gf.GetCellObjects(model.ItrToIndex(step.itrNew))) part->SetActive(true);
+    }
 }
 
 }  // namespace
@@ -187,6 +246,10 @@ void EditorField::OnSelectPortalId() {
 // ---- pointer
 
 void EditorField::OnPointerDown(tartlet::PointerData& pointer) {
+    OnBoardPressed(pointer);
+}
+
+void EditorField::OnBoardPressed(const tartlet::PointerData& pointer) {
     if (isDrag) {
         isDrag = false;
         return;
@@ -217,6 +280,8 @@ void EditorField::ResetField() {
     gf->RemoveWindMarkers();
     gf->ClearField();
     gf->LoadLevel();
+    if (const LevelManager::LevelData* opened = LevelManager::inst ? LevelManager::inst->selectLevelData() : nullptr)
+        RestoreStepCells(*gf, *opened);
     ShowWinds();
     RefreshChapters();
     ShowLevelNumber();
@@ -224,9 +289,14 @@ void EditorField::ResetField() {
     if (UISettingLevelPanel::inst) UISettingLevelPanel::inst->SetSettings();
     const LevelManager::LevelData* level = LevelManager::inst ? LevelManager::inst->selectLevelData() : nullptr;
     randomCells.clear();
+    specialCells.clear();
     if (level) {
         std::istringstream words(level->field.types);
         for (std::string word; words >> word;) randomCells.push_back(word == "0");
+        std::istringstream cells(level->special.indexes);
+        for (std::string word; cells >> word;) {
+            if (std::optional<int> itr = ReadWhole(word)) specialCells.push_back(*itr);
+        }
     }
     UIEditStepsPanel::Load(level ? level->steps : std::vector<LevelManager::StepData>{});
     UIEditDisplaysPanel::Load(level ? level->displays : std::vector<LevelManager::DisplayData>{});
@@ -253,7 +323,7 @@ bool EditorField::Save() {
     level->levelVer += 1;
     level->levelVerDate = engine().clock().Now();
 
-    std::vector<std::string> types, flags, wind, enterPoints, bonuses, special;
+    std::vector<std::string> types, flags, wind, enterPoints, bonuses;
     int honey = 0;
     int syrup = 0;
     for (int itr = 0; itr < model.numCells(); ++itr) {
@@ -264,10 +334,16 @@ bool EditorField::Save() {
         wind.push_back(std::to_string(static_cast<int>(cell.windType)));
         enterPoints.push_back(cell.isEnterPoint ? "True" : "False");
         const Jewel* piece = gf->GetJewel(itr);
-        bonuses.push_back(std::to_string(piece ? static_cast<int>(piece->bonusType) : 0));
+        bonuses.push_back(std::to_string(piece ? LaidKind(cell.type, piece->bonusType) : 0));
         if (cell.Has(CellFlag::Honey)) ++honey;
         if (cell.Has(CellFlag::Syrup)) ++syrup;
-        if (cell.type >= 0 && piece && piece->isSpecial) special.push_back(std::to_string(itr));
+    }
+    std::vector<std::string> special;
+    for (int itr : specialCells) {
+        const Jewel* piece = model.IsValidItr(itr) ? gf->GetJewel(itr) : nullptr;
+        const std::string text = std::to_string(itr);
+        if (piece && piece->isSpecial && model.GetType(itr) >= 0 && std::ranges::find(special, text) == special.end())
+            special.push_back(text);
     }
     level->field.types = Join(types);
     level->field.flags = Join(flags);
@@ -284,12 +360,6 @@ bool EditorField::Save() {
     level->steps = UIEditStepsPanel::steps;
     level->displays = UIEditDisplaysPanel::displays;
 
-    // The board's own goals are taken out first, so that saves without a form (or a form that
-    // keeps them) do not stack them.
-    std::erase_if(level->requirements, [](const LevelManager::StatData& goal) {
-        return goal.stat == kHoneyGoal || goal.stat == kSyrupGoal;
-    });
-
     level->enters.clear();
     level->exits.clear();
     if (TruePortalController* portals = TruePortalController::inst.get()) {
@@ -298,8 +368,8 @@ bool EditorField::Save() {
     }
     if (FactoryController* factories = FactoryController::inst.get()) level->factories = factories->allFactories;
 
-    if (honey > 0) level->requirements.push_back({std::string(kHoneyGoal), honey});
-    if (syrup > 0 && level->isShowChocolate) level->requirements.push_back({std::string(kSyrupGoal), syrup});
+    CountedGoal(level->requirements, kHoneyGoal, honey);
+    CountedGoal(level->requirements, kSyrupGoal, level->isShowChocolate ? syrup : 0);
 
     // A step or screen naming a cell off the board is logged and left out, as a read would.
     LevelManager::CheckLevel(*level, fmt::format("level {}", level->index + 1));

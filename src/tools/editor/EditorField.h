@@ -106,6 +106,10 @@ public:
     /// piece has touched since the level was opened: a save writes 0 for them again, not the
     /// colour that the board happened to draw.
     std::vector<bool> randomCells;
+    /// The cells marked special by the level and by the palette, in that order: a save writes
+    /// those whose piece is still special, and not the pieces that the board's special chance
+    /// marked while it filled the open level.
+    std::vector<int> specialCells;
 
     tartlet::Ref<tartlet::Text> numLevelLabel;
     tartlet::Ref<tartlet::InputField> PortalIdField;
@@ -114,6 +118,9 @@ public:
     tartlet::Ref<tartlet::InputField> colsInput;
     tartlet::Ref<GameField> gf;
 
+    /// A press on the board's collider: ends a drag, or hands the cell to a list panel that is
+    /// picking one, or paints it.
+    void OnBoardPressed(const tartlet::PointerData& pointer);
     void OnPointerDown(tartlet::PointerData& pointer) override;
 
 protected:
@@ -133,7 +140,4 @@ private:
     void PrepareC(int itr);
     void AddBlock(int itr, CellFlag layer, bool clearEach);
     void RemoveAppleBlock(int itr);
-    /// The tile's first sprite at kGiftAlpha, so that the piece under it shows.
-    void Tint(tartlet::Object* tile);
-    static constexpr std::uint8_t kGiftAlpha = 89;  // 0.35 of 255
 };

@@ -6,9 +6,9 @@
 #include "board/GameField.h"
 #include "engine/Log.h"
 #include "engine/core/Object.h"
-#include "engine/world/SpriteRenderer.h"
 #include "match3/logic/Match3Logic.h"
 #include "match3/model/Field.h"
+#include "match3/model/Jewel.h"
 #include "match3/portals/TruePortalController.h"
 #include "match3/spawns/FactoryController.h"
 #include "match3/spawns/SpecialController.h"
@@ -53,6 +53,7 @@ void EditorField::PaintCell(int itr) {
         gf->AddEnterPoint(cell->index);
     } else if (selectSpecial) {
         if (auto* special = Match3::SpecialController::Find(*gf)) special->SetSpecial(itr);
+        if (const Jewel* piece = gf->GetJewel(itr); piece && piece->isSpecial) specialCells.push_back(itr);
     } else if (selectJewelType == kPaletteVLine || selectJewelType == kPaletteHLine ||
                selectJewelType == kPaletteFirstBomb) {
         const Match3::BonusType kind = selectJewelType == kPaletteVLine   ? Match3::BonusType::VLine
@@ -214,7 +215,7 @@ void EditorField::AddLayer(int itr, CellFlag layer) {
         break;
     case CellFlag::Gift:
     case CellFlag::Syrup: PrepareC(itr); break;
-    case CellFlag::Gift2: PrepareC(itr), Tint(gf->AddTile(itr, CellFlag::Gift)); break;
+    case CellFlag::Gift2: PrepareC(itr), gf->EditSetGift(gf->AddTile(itr, CellFlag::Gift)); break;
     case CellFlag::Empty:
         gf->RemoveJewel(itr);
         StripLayers(itr);
@@ -272,16 +273,8 @@ void EditorField::AddLayer(int itr, CellFlag layer) {
     } else {
         tartlet::Object* tile = gf->AddTile(itr, layer);
         // Gifts and syrup cover the piece in play; in the editor they let it show through.
-        if (layer == CellFlag::Gift || layer == CellFlag::Gift2 || layer == CellFlag::Syrup) Tint(tile);
+        if (layer == CellFlag::Gift || layer == CellFlag::Gift2 || layer == CellFlag::Syrup) gf->EditSetGift(tile);
     }
-}
-
-void EditorField::Tint(tartlet::Object* tile) {
-    auto* sprite = tile ? tile->GetComponentInChildren<tartlet::SpriteRenderer>(true) : nullptr;
-    if (!sprite) return;
-    tartlet::Colour colour = sprite->colour();
-    colour.a = kGiftAlpha;
-    sprite->colour(colour);
 }
 
 void EditorField::TakeLayer(int itr, CellFlag layer) {

@@ -41,6 +41,21 @@ void UIEditListRow::Describe(tartlet::Schema<UIEditListRow>& schema) {
 }
 TARTLET_COMPONENT(UIEditListRow)
 
+void UIDisplayEditItem::Describe(tartlet::Schema<UIDisplayEditItem>& schema) {
+    schema.Base<UIEditListRow>();
+    schema.Field("Pivot", &UIDisplayEditItem::Pivot).Required();
+}
+TARTLET_COMPONENT(UIDisplayEditItem)
+
+void UIEditStepItem::Describe(tartlet::Schema<UIEditStepItem>& schema) {
+    schema.Base<UIEditListRow>();
+    schema.Field("step", &UIEditStepItem::step).Required();
+    schema.Field("itrStart", &UIEditStepItem::itrStart).Required();
+    schema.Field("itrEnd", &UIEditStepItem::itrEnd).Required();
+    schema.Field("itrNew", &UIEditStepItem::itrNew).Required();
+}
+TARTLET_COMPONENT(UIEditStepItem)
+
 namespace {
 
 constexpr std::string_view kMarkerName = "Select";
@@ -53,6 +68,18 @@ std::optional<int> ReadWhole(const std::string& text) {
 }
 
 }  // namespace
+
+std::vector<tartlet::InputField*> UIEditListRow::Inputs() const {
+    return object().GetComponentsInChildren<tartlet::InputField>(true);
+}
+
+std::vector<tartlet::InputField*> UIDisplayEditItem::Inputs() const {
+    return {Pivot.get()};
+}
+
+std::vector<tartlet::InputField*> UIEditStepItem::Inputs() const {
+    return {step.get(), itrStart.get(), itrEnd.get(), itrNew.get()};
+}
 
 void UIEditListRow::Remove() {
     if (auto* panel = object().GetComponentInParent<UIEditCellListPanel>()) panel->OnClickDestroyBtn(&object());
@@ -84,7 +111,11 @@ tartlet::Object* UIEditCellListPanel::rowTemplate() const {
 }
 
 std::vector<tartlet::InputField*> UIEditCellListPanel::RowInputs(tartlet::Object& row) const {
-    return row.GetComponentsInChildren<tartlet::InputField>(true);
+    const UIEditListRow* item = row.GetComponent<UIEditListRow>();
+    std::vector<tartlet::InputField*> inputs =
+        item ? item->Inputs() : row.GetComponentsInChildren<tartlet::InputField>(true);
+    std::erase(inputs, nullptr);
+    return inputs;
 }
 
 void UIEditCellListPanel::OnEnabled() {

@@ -110,9 +110,33 @@ protected:
     std::vector<int> NewEntry() const override { return {-1, -1, -1, -1}; }
 };
 
-/// A row of either panel: its remove button calls the panel with the row.
+/// A row of either panel: its remove button calls the panel with the row. A plain row's inputs
+/// are read in the order of its hierarchy; the two kinds below name theirs.
 class UIEditListRow : public tartlet::Component {
 public:
     static void Describe(tartlet::Schema<UIEditListRow>& schema);
     void Remove();
+    /// The row's inputs in the order of the entry's numbers.
+    virtual std::vector<tartlet::InputField*> Inputs() const;
+};
+
+/// A row of the screens panel: the cell its screen centres on.
+class UIDisplayEditItem : public UIEditListRow {
+public:
+    static void Describe(tartlet::Schema<UIDisplayEditItem>& schema);
+    std::vector<tartlet::InputField*> Inputs() const override;
+
+    tartlet::Ref<tartlet::InputField> Pivot;
+};
+
+/// A row of the steps panel: after which move, the two cells that exchange, the cell revealed.
+class UIEditStepItem : public UIEditListRow {
+public:
+    static void Describe(tartlet::Schema<UIEditStepItem>& schema);
+    std::vector<tartlet::InputField*> Inputs() const override;
+
+    tartlet::Ref<tartlet::InputField> step;
+    tartlet::Ref<tartlet::InputField> itrStart;
+    tartlet::Ref<tartlet::InputField> itrEnd;
+    tartlet::Ref<tartlet::InputField> itrNew;
 };

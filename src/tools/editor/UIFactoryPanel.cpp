@@ -134,12 +134,14 @@ int UIFactoryPanel::GetIndexToFactoryType(FactoryType type) const {
 }
 
 void UIFactoryPanel::PopulateListType() {
-    if (!ddFactoryType || !factoryData) return;
+    factoryTypes.clear();
+    if (!factoryData) return;
     std::vector<tartlet::DropdownOption> options;
     for (const FactoryData::FactoryLevelData& row : factoryData->factoryLevelData) {
+        factoryTypes.push_back(row.sprite);
         options.push_back({KindName(row.type), row.sprite});
     }
-    ddFactoryType->options(std::move(options));
+    if (ddFactoryType) ddFactoryType->options(std::move(options));
 }
 
 void UIFactoryPanel::PopulateListFarctories() {

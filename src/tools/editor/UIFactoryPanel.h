@@ -7,6 +7,7 @@
 // the board has a factory. One per editor scene: `inst` from creation to destruction.
 
 #include "engine/core/Component.h"
+#include "engine/render/Sprites.h"
 #include "match3/levels/LevelManager.h"
 
 #include <string>
@@ -46,6 +47,9 @@ public:
     tartlet::Ref<tartlet::Dropdown> ddFactoryType;
     tartlet::Ref<tartlet::Text> itr;
     tartlet::Ref<tartlet::InputField> chance;
+    /// The kinds' pictures, one per row of the factory data: the kind dropdown's options.
+    std::vector<tartlet::SpriteRef> factoryTypes;
+    /// The factory cells as decimal texts: the cell dropdown's options.
     std::vector<std::string> factories;
 
 protected:
