@@ -1,12 +1,15 @@
-// What the level editor wrote, for its journeys: the conditions read the catalogue file
-// "levels.xml" in the run's data folder, not the catalogue in memory, so that a journey sees what
-// a save really left on disk.
+// The level editor's journeys: a wheel turned over a point (the editor scrolls its board so),
+// and what the editor wrote: the conditions read the catalogue file "levels.xml" in the run's
+// data folder, not the catalogue in memory, so that a journey sees what a save left on disk.
 //
+//   wheel 480,250 -2                                   two wheel steps down over that pixel
 //   expect savedlevel 5 version 2                      the level's edit counter
 //   expect savedlevel 2 goals "t_steps 20, t_matchHoney 3"   its goals, in order
 //   expect savedlevel 2 portals "in 7 0, out 48 0"     portal entrances and exits: cell, pair
 //   expect savedlevel 2 factories "19 100 Airplane"    factory cells: cell, chance, kind
 //   expect savedlevel 2 winds "2 2 2"                  the wind of every cell that is not down
+//   expect savedlevel 5 steps "3 40 41 -1"             scripted steps: move, two cells, new cell
+//   expect savedlevel 5 screens "40 130"               the screens' pivots
 //
 // Levels are 1-based within the first chapter, as the editor's level label shows them.
 #include "app/App.h"
@@ -25,7 +28,7 @@
 namespace tartlet::drive {
 namespace {
 
-constexpr std::string_view kUsage = "savedlevel N version V | savedlevel N goals|portals|factories|winds \"...\"";
+constexpr std::string_view kUsage = "savedlevel N version V | savedlevel N goals|portals|factories|winds|steps|screens \"...\"";
 constexpr const char* kFactoryKinds[] = {
     "None", "Airplane", "VerticalBomb", "Super", "CoockieAirplane", "Coockie", "VerticalBombAirplane"};
 
@@ -90,13 +93,31 @@ Verdict SavedLevelIs(Driver& driver, std::span<const Token> arguments) {
         for (std::string word; words >> word;) {
             if (word != "0") found += (found.empty() ? "" : " ") + word;
         }
+    } else if (arguments[1].text == "steps") {
+        found = Listed(level.steps, [](const auto& step) {
+            return fmt::format("{} {} {} {}", step.step, step.itrStart, step.itrEnd, step.itrNew);
+        });
+    } else if (arguments[1].text == "screens") {
+        for (const auto& display : level.displays) found += fmt::format("{}{}", found.empty() ? "" : " ", display.pivot);
     } else {
         throw DriveError(fmt::format("usage: {}", kUsage));
     }
     return {found == arguments[2].text, fmt::format("{} \"{}\"", arguments[1].text, found)};
 }
 
+void Wheel(Driver& driver, const ScriptLine& line) {
+    auto arguments = line.arguments();
+    ExpectCount(arguments, 2, 2, "wheel X,Y STEPS");
+    const std::optional<glm::vec2> pixel = ReadPoint(arguments[0]);
+    if (!pixel) throw DriveError("usage: wheel X,Y STEPS (window pixels, whole steps)");
+    // The pointer comes over the pixel first: the wheel goes to what lies under it.
+    driver.input().pointer.push_back({0, PointerPhase::Move, *pixel});
+    driver.input().wheel = static_cast<float>(ReadWhole(arguments[1]));
+    driver.Step();
+}
+
 void AddEditorChecks() {
+    Registry::AddCommand({"wheel", "wheel X,Y STEPS", "turns the mouse wheel over a pixel (positive: up)", Wheel});
     Registry::AddCondition({"savedlevel", std::string(kUsage), SavedLevelIs});
 }
 TARTLET_DRIVE_EXTENSION(AddEditorChecks)
