@@ -28,7 +28,8 @@
 namespace tartlet::drive {
 namespace {
 
-constexpr std::string_view kUsage = "savedlevel N version V | savedlevel N goals|portals|factories|winds|steps|screens \"...\"";
+constexpr std::string_view kUsage =
+    "savedlevel N version V | savedlevel N goals|portals|factories|winds|steps|screens \"...\"";
 constexpr const char* kFactoryKinds[] = {
     "None", "Airplane", "VerticalBomb", "Super", "CoockieAirplane", "Coockie", "VerticalBombAirplane"};
 
@@ -98,7 +99,8 @@ Verdict SavedLevelIs(Driver& driver, std::span<const Token> arguments) {
             return fmt::format("{} {} {} {}", step.step, step.itrStart, step.itrEnd, step.itrNew);
         });
     } else if (arguments[1].text == "screens") {
-        for (const auto& display : level.displays) found += fmt::format("{}{}", found.empty() ? "" : " ", display.pivot);
+        for (const auto& display : level.displays)
+            found += fmt::format("{}{}", found.empty() ? "" : " ", display.pivot);
     } else {
         throw DriveError(fmt::format("usage: {}", kUsage));
     }
