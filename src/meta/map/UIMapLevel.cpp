@@ -71,7 +71,8 @@ void MapLevel::Describe(Schema<MapLevel>& schema) {
 }
 
 void MapLevel::OnStarted() {
-    if (Text* label = object().GetComponentInChildren<Text>()) label->text(std::to_string(indexLevel + 1));
+    indexText = object().GetComponentInChildren<Text>();
+    if (indexText) indexText->text(std::to_string(indexLevel + 1));
     if (indexLevel >= LevelsCount()) object().SetActive(false);
 }
 

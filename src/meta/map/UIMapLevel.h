@@ -41,6 +41,8 @@ public:
     void OnClick();
 
     int indexLevel = 0;
+    /// The number shown on the marker: the first text among its children, found at start.
+    Ref<Text> indexText;
 
 protected:
     void OnStarted() override;
