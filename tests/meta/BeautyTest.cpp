@@ -74,7 +74,7 @@ TEST_F(Beauty, TheCloudFillsItsMessageAndWaitsForDialogs) {
 TEST_F(Beauty, ACloudLiftsWhenPurchasesReachItsPoints) {
     GameSave& save = StartPanels(
         "      - {use: meta/shop/MapShop, name: MapShop, active: true}\n"
-        "      - {use: meta/beauty/BeautyCloud, name: Cloud, BeautyCloud: {beuty: 30}}\n"
+        "      - {use: meta/beauty/BeautyCloud, name: Cloud}\n"
         "      - {use: meta/beauty/BeautyCloudPanel, name: CloudPanel}\n");
     engine_->SetService<Terms>(&terms_);
     Frames(2);
