@@ -47,6 +47,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
@@ -78,6 +79,16 @@ int main(int argc, char** argv) {
     cli.add_option("--scene", scene, "The first scene (default: the game's)");
     cli.add_option("--out", options.outputFolder, "Folder for screenshots (default: drive-out)");
     cli.add_flag("--watch", options.watch, "Show the run in a window at real speed (needs a display)");
+    std::string size;
+    cli.add_option("--size", size, "The offscreen window as WIDTHxHEIGHT pixels (default: 540x960)")
+        ->check([](const std::string& text) {
+            int width = 0, height = 0;
+            char by = 0;
+            return std::sscanf(text.c_str(), "%d%c%d", &width, &by, &height) == 3 && by == 'x' && width > 0 &&
+                           height > 0
+                       ? std::string()
+                       : std::string("expected WIDTHxHEIGHT, such as 540x1200");
+        });
     cli.add_option("--monkey", monkey, "Random actions to make (after the script, if any)")
         ->check(CLI::NonNegativeNumber);
     std::string monkeySave = "new";
@@ -109,6 +120,10 @@ int main(int argc, char** argv) {
     if (!options.watch) setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     if (!scene.empty()) options.app.firstScene = scene;
+    if (!size.empty()) {
+        char by = 0;
+        std::sscanf(size.c_str(), "%d%c%d", &options.screenSize.x, &by, &options.screenSize.y);
+    }
 
     std::string text;
     if (!script.empty()) {

@@ -137,7 +137,7 @@ TEST(KnitRewardInLevel, AGiftShowsForFiveSecondsBeforeTheResult) {
     app.Seconds(1.5f);
     KnittingController& knitting = *KnittingController::inst;
     knitting.CallStart();
-    while (KnittingController::KnitProgres + 1 < knitting.Rewards.front().GrantedAt) knitting.LevelCompleted();
+    while (KnittingController::KnitProgres + 1 < knitting.rewards().front().GrantedAt) knitting.LevelCompleted();
     app.MeetEveryGoal();
     app.ui().OnEndGame();
     app.Seconds(0.5f);

@@ -4,6 +4,7 @@
 #include "engine/core/Object.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "meta/beauty/BeautyCloud.h"
 #include "meta/beauty/BeautyController.h"
 #include "meta/beauty/UIBeautyPanel.h"
 #include "meta/beauty/UIPopupBeautyCloudPanel.h"
@@ -65,7 +66,41 @@ TEST_F(Beauty, TheCloudFillsItsMessageAndWaitsForDialogs) {
     engine_->SetService<Terms>(&terms_);
     EXPECT_EQ(UIPopupBeautyCloudPanel::Message(*engine_, 2, 40, 3),
               "Area 2 opens when the kitchen has 40 cosiness and you reach cosiness level 3.");
-    EXPECT_EQ(UIPopupBeautyCloudPanel::inst(*engine_), nullptr);  // no scene places it
+    EXPECT_EQ(UIPopupBeautyCloudPanel::inst(*engine_), nullptr);  // this scene places none
+}
+
+// The cloud of the home map covers its corner until the bought items reach its points; a tap
+// says what it needs, and the purchase that reaches them lifts it at once.
+TEST_F(Beauty, ACloudLiftsWhenPurchasesReachItsPoints) {
+    GameSave& save = StartPanels(
+        "      - {use: meta/shop/MapShop, name: MapShop, active: true}\n"
+        "      - {use: meta/beauty/BeautyCloud, name: Cloud}\n"
+        "      - {use: meta/beauty/BeautyCloudPanel, name: CloudPanel}\n");
+    engine_->SetService<Terms>(&terms_);
+    Frames(2);
+    auto* cloud = Find("App/Cloud")->GetComponent<BeautyCloud>();
+    ASSERT_TRUE(cloud->locked());
+    EXPECT_TRUE(cloud->cloud->activeSelf());
+    cloud->OnClick();
+    Frames(2);
+    auto* panel = UIPopupBeautyCloudPanel::inst(*engine_);
+    ASSERT_TRUE(panel && panel->visible());
+    EXPECT_EQ(panel->text->text(), "Area 1 opens when the kitchen has 30 cosiness and you reach cosiness level 3.");
+    panel->Hide();
+    Frames(30);
+
+    save.numMoney(1000);
+    for (const char* item : {"Plant", "Clock"}) {
+        UIMapShop::inst->ShowItem(*ShopDataBase::inst->GetItem(item));
+        Frames(2);
+        UIMapShop::inst->OnBuyClick();
+        Frames(30);
+    }
+    EXPECT_FALSE(cloud->locked());
+    EXPECT_FALSE(cloud->cloud->activeSelf());
+    cloud->OnClick();
+    Frames(2);
+    EXPECT_FALSE(panel->visible()) << "an open area says nothing";
 }
 
 }  // namespace

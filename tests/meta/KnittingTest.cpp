@@ -8,8 +8,8 @@ namespace {
 
 using Knitting = MetaTest;
 
-constexpr const char* kTrack =
-    "  - {name: Knit, KnittingController: {Rewards: [{GrantedAt: 3, Count: 1}, {GrantedAt: 7, Count: 4}]}}\n";
+// The shipped table: 1 hour at step 3, 2 at step 6, 4 at step 10, which ends the track.
+constexpr const char* kTrack = "  - {name: Knit, KnittingController: {Rewards: meta/KnitRewards}}\n";
 
 TEST_F(Knitting, RewardsComeAtTheirStepsAndTheLastEndsTheTrack) {
     GameSave& save = Start(kTrack);
@@ -23,7 +23,9 @@ TEST_F(Knitting, RewardsComeAtTheirStepsAndTheLastEndsTheTrack) {
     EXPECT_EQ(third->Label(), "InfiniteLives x1");
     EXPECT_TRUE(UnlimitedLifesController::IsUnlimited());
     EXPECT_NEAR(save.unlimEndTime().SecondsSince(engine_->clock().Now()), 3600, 1);
-    for (int step = 4; step < 7; ++step) EXPECT_FALSE(knit.LevelCompleted());
+    for (int step = 4; step < 6; ++step) EXPECT_FALSE(knit.LevelCompleted());
+    EXPECT_EQ(knit.LevelCompleted()->Count, 2);
+    for (int step = 7; step < 10; ++step) EXPECT_FALSE(knit.LevelCompleted());
     ASSERT_TRUE(knit.LevelCompleted());
     EXPECT_FALSE(KnittingController::KnitActive);
     EXPECT_EQ(KnittingController::KnitProgres, 0);
@@ -48,10 +50,10 @@ TEST_F(Knitting, TheRowDimsTheStepsDoneAndMarksTheGifts) {
     Start(std::string(kTrack) + "  - {name: Row, UIKnitProgress: {RiceTemplate: meta/knitting/KnitStep}}\n");
     Frames(1);
     const auto& steps = Find("Row")->children();
-    ASSERT_EQ(steps.size(), 8u);
+    ASSERT_EQ(steps.size(), 11u);
     for (std::size_t i = 0; i < steps.size(); ++i) {
         EXPECT_FLOAT_EQ(steps[i]->GetComponent<CanvasGroup>()->alpha(), i <= 3 ? 0.25f : 1.0f) << i;
-        EXPECT_EQ(steps[i]->Find("GiftIcon")->activeSelf(), i == 3 || i == 7) << i;
+        EXPECT_EQ(steps[i]->Find("GiftIcon")->activeSelf(), i == 3 || i == 6 || i == 10) << i;
     }
     prefs_.SetInt("KnitActive", 2);
     KnittingController::inst->LoadProgress();

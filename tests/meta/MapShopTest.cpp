@@ -1,5 +1,8 @@
 #include "PanelFixture.h"
 #include "engine/core/Object.h"
+#include "engine/render/Drawable.h"
+#include "engine/render/Graphics.h"
+#include "engine/ui/Image.h"
 #include "meta/shop/ShopDataBase.h"
 #include "meta/shop/UIMapShop.h"
 #include "meta/shop/UIShopScroll.h"
@@ -40,6 +43,29 @@ TEST_F(MapShop, ItemsComeByLevelAndATapDuringTheHideChargesOnce) {
     UIMapShop::inst->ShowItem(plant);
     UIMapShop::inst->OnBuyClick();
     EXPECT_EQ(save.numMoney(), 500);
+}
+
+// An item without a picture shows its model, whose world renderers the row's mask clips.
+TEST_F(MapShop, AModelPictureIsClippedByTheRowsMask) {
+    StartPanels(
+        "      - {name: Camera, Camera: {}}\n"
+        "      - name: Row\n        Rect: {size: [400, 300]}\n        RectMask: {}\n"
+        "        children: [{name: Card, Rect: {size: [200, 200]}, Image: {}}]\n");
+    Graphics graphics(*engine_);
+    engine_->AddSystem(&graphics);
+    ShopItemData item;
+    item.name = "Tree";
+    item.model = "board/DownArrow";
+    ShowPicture(*Find("App/Row/Card")->GetComponent<Image>(), item, PictureUse::BuyPanel);
+    DrawList list;
+    engine_->Draw(list);
+    const auto& drawn = graphics.FrontToBack();
+    const auto model = std::find_if(drawn.begin(), drawn.end(), [](const Graphics::Item& entry) {
+        return entry.drawable && entry.drawable->object().name() == "Picture";
+    });
+    ASSERT_NE(model, drawn.end());
+    EXPECT_TRUE(model->clip.enabled);
+    engine_->RemoveSystem(&graphics);
 }
 
 }  // namespace

@@ -22,5 +22,16 @@ TEST(MapLevels, TheIndexIsTheNumberInTheName) {
     EXPECT_EQ(UIMapLevel::IndexFromName("Level (x)"), -1);
 }
 
+// The path shows the page of 8 stops that holds the current level; past the end, the last page.
+TEST(MapLevels, ThePathShowsThePageOfTheCurrentLevel) {
+    struct Row {
+        int current, levels, first;
+    };
+    for (Row row :
+         {Row{0, 100, 0}, Row{7, 100, 0}, Row{8, 100, 8}, Row{19, 100, 16}, Row{100, 100, 96}, Row{5, 0, 0}}) {
+        EXPECT_EQ(UIMapPath::FirstShown(row.current, row.levels, 8), row.first) << row.current;
+    }
+}
+
 }  // namespace
 }  // namespace tartlet::testing

@@ -34,7 +34,7 @@ Driver::Driver(DriveOptions options)
       levelBefore_(Log::Level()) {
     AppOptions& app = options_.app;
     app.headless = false;
-    app.targetSize = {kScreenWidth, kScreenHeight};
+    app.targetSize = options_.screenSize;
     app.simulatedClock = true;
     app.silent = true;
     app.drawOnDemand = !options_.watch && !options_.drawEverything;

@@ -50,8 +50,9 @@ struct DriveOptions {
     AppOptions app;                    // data folder, settings and seed; the driver fixes the rest
     std::string scriptName = "drive";  // how failures name the script
     std::filesystem::path outputFolder = "drive-out";
-    bool watch = false;           // draw every step and show it in the window, at real speed
-    bool drawEverything = false;  // send every step's draw list to the GPU, as the game does
+    bool watch = false;               // draw every step and show it in the window, at real speed
+    bool drawEverything = false;      // send every step's draw list to the GPU, as the game does
+    glm::ivec2 screenSize{540, 960};  // the offscreen window, in pixels (other shapes for looks)
     // Called after each step's frame with the app and the frame's wall time (the bench's clock).
     std::function<void(App&, std::chrono::nanoseconds)> onFrame;
     bool keepFoldersOnFailure = true;  // the run's temporary folders, for a look after a failure

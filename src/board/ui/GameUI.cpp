@@ -169,7 +169,7 @@ void GameUI::OnEndGame() {
     tartlet::KnittingController* knitting = tartlet::KnittingController::inst.get();
     if (std::optional<tartlet::KnitReward> reward = knitting ? knitting->LevelCompleted() : std::nullopt) {
         if (auto* panel = dynamic_cast<tartlet::UIKnitRewardPanel*>(knitRewarPanel.get())) {
-            panel->reward(*reward);
+            panel->ShowPanel(*reward);
             StartRoutine(ShowKnitReward(knitRewarPanel));
             return;
         }
@@ -179,7 +179,7 @@ void GameUI::OnEndGame() {
 }
 
 tartlet::Routine GameUI::ShowKnitReward(tartlet::Ref<tartlet::UIBasePanel> rewardPanel) {
-    if (rewardPanel) rewardPanel->Show();
+    // The panel clears the stage and shows itself (UIKnitRewardPanel::ShowPanel); the time runs from then.
     co_await tartlet::Seconds(kKnitRewardTime);
     if (rewardPanel) rewardPanel->Hide();
     if (SummaryPanel) SummaryPanel->ShowPanel();

@@ -1,8 +1,8 @@
 #pragma once
 // The cloud over a locked part of the city: tapping it tells which beauty and level open the area.
 // `inst` is found in the scene on first use (inactive objects included). It stays quiet while a
-// modal panel is current, so it never stacks over a dialog. No area of the home map locks yet, so
-// no scene places it.
+// modal panel is current, so it never stacks over a dialog. The home map's BeautyCloud calls it for
+// the corner it covers.
 
 #include "core/panels/UIBasePanel.h"
 

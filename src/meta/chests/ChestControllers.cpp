@@ -115,11 +115,15 @@ const std::vector<Reward>* ChestController::ChooseRewards(int receivedChests, fl
     return FierstRewards.empty() ? nullptr : &FierstRewards.front().Pack;
 }
 
-bool ChestController::GetChest() {
+const std::vector<Reward>* ChestController::ChangeRevard() {
     Random& random = engine().random();
     const float draw = random.Range(0.0f, 1.0f);
     const int pick = SmallRewards.empty() ? 0 : random.Range(0, static_cast<int>(SmallRewards.size()));
-    const std::vector<Reward>* rewards = ChooseRewards(received(), draw, pick);
+    return ChooseRewards(received(), draw, pick);
+}
+
+bool ChestController::GetChest() {
+    const std::vector<Reward>* rewards = ChangeRevard();
     ChestPanelController* panel = ChestPanelController::inst.get();
     if (!rewards || !panel) return false;
     Ref<ChestController> self(this);

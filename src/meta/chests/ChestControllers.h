@@ -44,6 +44,8 @@ public:
     bool opening() const { return opening_; }
     /// The pack for the next chest, `random01` a draw in [0, 1] and `pick` an index draw.
     const std::vector<Reward>* ChooseRewards(int received, float random01, int pick) const;
+    /// The pack for the next chest with the app's draws; none without a reward table.
+    const std::vector<Reward>* ChangeRevard();
 
     Ref<Text> CountLabel, ChestCountLabel;
     /// The badge behind ChestCountLabel, shown with it.

@@ -10,6 +10,7 @@
 #include "engine/text/Terms.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "meta/friends/FriendIcon.h"
 #include "meta/friends/UILifesPanel.h"
 #include "meta/map/UIMap.h"
 #include "online/SocialManager.h"
@@ -48,6 +49,7 @@ void UIFriendsItem::Describe(Schema<UIFriendsItem>& schema) {
     schema.Field("friendLevel", &UIFriendsItem::friendLevel);
     schema.Field("username", &UIFriendsItem::username);
     schema.Field("level", &UIFriendsItem::level);
+    schema.Field("icon", &UIFriendsItem::icon);
     schema.Field("live", &UIFriendsItem::live);
     schema.Field("timer", &UIFriendsItem::timer);
     schema.Operation("OnClickLive", &UIFriendsItem::OnClickLive);
@@ -66,6 +68,21 @@ void UIFriendsItem::Init(std::string id, std::string name, int levelReached) {
         // The level as the friend list stores it, without + 1.
         this->level->text(Format(pattern ? *pattern : std::string("Complete {0} level"), friendLevel));
     }
+    const SocialManager* social = SocialManager::inst.get();
+    if (!social) return;
+    const auto known = social->dicFriend.find(friendId);
+    if (known == social->dicFriend.end()) return;
+    iconURL = known->second.photoURL;
+    if (known->second.photo && icon) {
+        icon->sprite(*known->second.photo);
+    } else {
+        LoadIcon();
+    }
+}
+
+void UIFriendsItem::LoadIcon() {
+    if (iconURL.empty() || !object().activeInHierarchy()) return;
+    StartRoutine(LoadFriendIcon(icon, iconURL));
 }
 
 void UIFriendsItem::OnFrame() {

@@ -40,6 +40,8 @@ public:
     static constexpr const char* kFriendScene = "FriendMap";
 
     void Init(std::string id, std::string name, int friendLevel);
+    /// Shows the friend's picture of `iconURL` once the session has it; nothing without an address.
+    void LoadIcon();
     /// Sends the friend a life through the social network.
     void OnClickLive();
     void OnClickWorld();
@@ -49,6 +51,9 @@ public:
     int friendLevel = 0;
     /// The row's name and level labels; optional.
     Ref<Text> username, level;
+    /// The friend's picture and its address (from the session's friend record); optional.
+    Ref<Image> icon;
+    std::string iconURL;
     /// The send-a-life button and its cooldown label, one of them shown: the button while the
     /// cooldown `timeSpan` (seconds) is over. No cooldown is kept yet, so the button shows.
     Ref<Object> live;

@@ -3,11 +3,14 @@
 #include "core/panels/UIBackPanel.h"
 #include "core/panels/UINotificationPanel.h"
 #include "core/save/GameSave.h"
+#include "core/text/Localization.h"
 #include "engine/Log.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Format.h"
 #include "engine/data/Readers.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "meta/friends/FriendIcon.h"
 #include "meta/friends/UIFriendInfo.h"
 #include "meta/map/UIMap.h"
 #include "online/Analitics.h"
@@ -139,18 +142,68 @@ void UISocialFriendsLives::Describe(Schema<UISocialFriendsLives>& schema) {
 
 void UISocialFriendsLives::OnShow() {
     UIBasePanel::OnShow();
+    rows_ = 0;
     if (content) {
         for (const auto& row : content->children()) engine().Destroy(row.get());
     }
-    // The received lists of the social channels are always empty (nothing fills them), so the
-    // page shows no rows instead of walking a list that is not there.
-    // TODO: rows from the social session's received lives once its channels exist.
+    SocialManager* social = SocialManager::inst.get();
+    if (!social) return;
+    if (social->social == SocialManager::SocialType::vk) {
+        AddVkRows();
+    } else {
+        AddRequestRows();
+    }
+}
+
+UIFriendsLive* UISocialFriendsLives::AddRow() {
+    if (!content || friendPref.empty()) return nullptr;
+    Object* made = engine().Instantiate(friendPref, content.get());
+    if (!made) return nullptr;
+    made->name("Gift" + std::to_string(rows_++));
+    return made->GetComponent<UIFriendsLive>();
+}
+
+void UISocialFriendsLives::AddVkRows() {
+    const SocialManager& social = *SocialManager::inst;
+    for (const auto& [giftKey, vkId] : social.VkLives) {
+        UIFriendsLive* row = AddRow();
+        if (!row) continue;
+        row->id = giftKey;
+        if (row->username) row->username->text(vkId);
+        // A sender who is no friend keeps the raw VK id as the row's name.
+        const auto known = social.dicFriend.find("vk" + vkId);
+        if (known == social.dicFriend.end()) continue;
+        row->iconURL = known->second.photoURL;
+        if (row->username) row->username->text(Format(Localization::GetText("SMSName"), known->second.name));
+        row->LoadIcon();
+    }
+}
+
+void UISocialFriendsLives::AddRequestRows() {
+    const SocialManager& social = *SocialManager::inst;
+    if (!social.Lives) return;  // the channel has not answered
+    for (const SocialManager::LifeGift& request : *social.Lives) {
+        UIFriendsLive* row = AddRow();
+        if (!row) continue;
+        // A sender who is no friend leaves the row as the template made it.
+        const std::optional<SocialManager::FriendEntry> sender = social.GetFriend(request.fromId);
+        if (!sender) continue;
+        if (row->username) row->username->text(sender->firstName + " " + sender->lastName);
+        row->id = request.id;
+        row->iconURL = sender->pictureUrl;
+        row->LoadIcon();
+    }
 }
 
 void UIFriendsLive::Describe(Schema<UIFriendsLive>& schema) {
     schema.Field("username", &UIFriendsLive::username);
     schema.Field("icon", &UIFriendsLive::icon);
     schema.Operation("OnClickLive", &UIFriendsLive::OnClickLive);
+}
+
+void UIFriendsLive::LoadIcon() {
+    if (iconURL.empty() || !object().activeInHierarchy()) return;
+    StartRoutine(LoadFriendIcon(icon, iconURL));
 }
 
 void UIFriendsLive::OnClickLive() {
@@ -214,8 +267,15 @@ void UISocialButtonController::SocialLogin() {
 }
 
 void UISocialButtonController::OnFrame() {
-    // No received social lives exist yet: the badge stays hidden.
-    SetActive(lives, false);
+    const SocialManager* social = SocialManager::inst.get();
+    if (!social || (!social->Lives && social->VkLives.empty())) {
+        SetActive(lives, false);
+        return;
+    }
+    // The VK channel counts when it has gifts; otherwise the Facebook channel's requests.
+    const std::size_t waiting = !social->VkLives.empty() ? social->VkLives.size() : social->Lives->size();
+    SetActive(lives, waiting > 0);
+    if (count) count->text(std::to_string(waiting));
 }
 
 }  // namespace tartlet

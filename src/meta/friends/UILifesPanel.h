@@ -7,7 +7,9 @@
 // with no lives waiting, the empty page.
 //
 // The social-network panels (received social lives, friends, connect, the map button) read the
-// social session, which has no channels yet: their lists are empty.
+// social session: its received lives (SocialManager::Lives of the Facebook channel, VkLives of the
+// VK channel) and its friends. A received-life row names the sender and shows the sender's picture
+// when the session has it; taking one gives nothing yet (the channels carry no taking back).
 
 #include "core/panels/UIBasePanel.h"
 
@@ -17,6 +19,7 @@ namespace tartlet {
 
 class Image;
 class Text;
+class UIFriendsLive;
 class UILifesPanel;
 
 class UILivesPanelItem : public Component {
@@ -53,23 +56,34 @@ private:
     int rows_ = 0;
 };
 
-/// Lives received from social friends. No social channel fills them yet, so it lists nothing.
+/// Lives received from social friends, one row a gift, rebuilt on every show.
 class UISocialFriendsLives : public UIBasePanel {
 public:
     static void Describe(Schema<UISocialFriendsLives>& schema);
     void OnClickFriendsButton() {}
+    /// The rows of the last show.
+    int rows() const { return rows_; }
 
     std::string friendPref;
     Ref<Object> content;
 
 protected:
     void OnShow() override;
+
+private:
+    void AddVkRows();
+    void AddRequestRows();
+    UIFriendsLive* AddRow();
+
+    int rows_ = 0;
 };
 
 class UIFriendsLive : public Component {
 public:
     static void Describe(Schema<UIFriendsLive>& schema);
     void OnClickLive();
+    /// Shows the sender's picture of `iconURL` once the session has it; nothing without an address.
+    void LoadIcon();
 
     std::string id, iconURL;
     Ref<Text> username;

@@ -1,11 +1,15 @@
 #include "meta/knitting/KnittingController.h"
 
+#include "board/GameField.h"
+#include "board/ui/GameUI.h"
 #include "core/panels/UIBackPanel.h"
 #include "core/save/GameSave.h"
 #include "engine/core/Engine.h"
 #include "engine/data/Readers.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
+#include "match3/hint/Match3Text.h"
+#include "match3/level/Level.h"
 #include "meta/lives/UnlimitedLifesController.h"
 #include "platform/Preferences.h"
 
@@ -26,6 +30,15 @@ void KnitReward::Describe(Schema<KnitReward>& schema) {
     schema.Field("GrantedAt", &KnitReward::GrantedAt);
     schema.Field("Reward", &KnitReward::Reward);
     schema.Field("Count", &KnitReward::Count);
+}
+
+void KnitRewards::Describe(Schema<KnitRewards>& schema) {
+    schema.Field("Rewards", &KnitRewards::Rewards);
+}
+
+const std::vector<KnitReward>& KnittingController::rewards() const {
+    static const std::vector<KnitReward> kNone;
+    return Rewards ? Rewards->Rewards : kNone;
 }
 
 std::string KnitReward::Label() const {
@@ -73,14 +86,15 @@ std::optional<KnitReward> KnittingController::LevelCompleted() {
     if (!KnitActive) return std::nullopt;
     ++KnitProgres;
     SaveProgress();
-    for (const KnitReward& entry : Rewards) {
+    const std::vector<KnitReward>& table = rewards();
+    for (const KnitReward& entry : table) {
         if (entry.GrantedAt != KnitProgres) continue;
-        const KnitReward granted = entry;  // the table may not outlive the end of the track
+        const KnitReward granted = entry;
         UnlockReward(granted);
-        if (KnitProgres >= Rewards.back().GrantedAt) EndKnit();
+        if (KnitProgres >= table.back().GrantedAt) EndKnit();
         return granted;
     }
-    if (Rewards.empty()) EndKnit();
+    if (table.empty()) EndKnit();
     return std::nullopt;
 }
 
@@ -96,8 +110,8 @@ void UIKnitProgress::Describe(Schema<UIKnitProgress>& schema) {
 void UIKnitProgress::OnStarted() {
     KnittingController* knitting = KnittingController::inst.get();
     // An empty table has no last step: no markers.
-    if (!KnittingController::KnitActive || !knitting || knitting->Rewards.empty() || RiceTemplate.empty()) return;
-    const int last = knitting->Rewards.back().GrantedAt;
+    if (!KnittingController::KnitActive || !knitting || knitting->rewards().empty() || RiceTemplate.empty()) return;
+    const int last = knitting->rewards().back().GrantedAt;
     for (int i = 0; i <= last; ++i) {
         Object* marker = engine().Instantiate(RiceTemplate, &object());
         if (!marker) return;
@@ -108,7 +122,7 @@ void UIKnitProgress::OnStarted() {
             group->alpha(KnittingController::KnitProgres < i ? 1.0f : kDoneAlpha);
         }
         bool gift = false;
-        for (const KnitReward& entry : knitting->Rewards) gift = gift || entry.GrantedAt == i;
+        for (const KnitReward& entry : knitting->rewards()) gift = gift || entry.GrantedAt == i;
         if (Object* icon = marker->Find("GiftIcon")) icon->SetActive(gift);
     }
 }
@@ -116,14 +130,17 @@ void UIKnitProgress::OnStarted() {
 void UIKnitRewardPanel::Describe(Schema<UIKnitRewardPanel>& schema) {
     DescribeBase(schema);
     schema.Field("text", &UIKnitRewardPanel::text);
+    schema.Field("match3text", &UIKnitRewardPanel::match3text);
     schema.Operation("_ShowPanel", &UIKnitRewardPanel::_ShowPanel);
 }
 
 void UIKnitRewardPanel::ShowPanel(const KnitReward& reward) {
     reward_ = reward;
+    // The gift has the stage to itself: the board's line, the shade, the top bar and the board go.
+    if (Match3Text* line = match3text ? match3text.get() : Match3Text::inst.get()) line->Close();
     if (UIBackPanel* shade = UIBackPanel::current()) shade->Hide();
-    // TODO: close the level's text popup, hide the level's main panel (GameUI::current's
-    // MainPanel) and start the board's hide clip once the level screens have them.
+    if (GameUI::current && GameUI::current->MainPanel) GameUI::current->MainPanel->Hide();
+    if (Level::current && Level::current->gameField) Level::current->gameField->HideFx();
     engine().time().timeScale = 1;
     Invoke("_ShowPanel", kShowDelay);
 }

@@ -8,11 +8,14 @@
 // reward popup before the summary. UIKnitProgress lays out the steps with their gifts.
 
 #include "core/panels/UIBasePanel.h"
+#include "engine/assets/DataAsset.h"
 #include "engine/core/Event.h"
 
 #include <optional>
 #include <string>
 #include <vector>
+
+class Match3Text;
 
 namespace tartlet {
 
@@ -36,6 +39,15 @@ TARTLET_ENUM(tartlet::KnitReward::KnitRewardTypes, "InfiniteLives");
 
 namespace tartlet {
 
+/// The reward table, a data asset: ascending by GrantedAt; the last entry's step is the track's length.
+struct KnitRewards {
+    using KnitRewardTypes = KnitReward::KnitRewardTypes;
+
+    std::vector<KnitReward> Rewards;
+
+    static void Describe(Schema<KnitRewards>& schema);
+};
+
 class KnittingController : public Component {
 public:
     static void Describe(Schema<KnittingController>& schema);
@@ -57,8 +69,10 @@ public:
     std::optional<KnitReward> LevelCompleted();
     void UnlockReward(const KnitReward& reward);
 
-    /// Ascending by GrantedAt; the last entry's step is the track's length.
-    std::vector<KnitReward> Rewards;
+    /// The table's entries; none without a table.
+    const std::vector<KnitReward>& rewards() const;
+
+    AssetRef<KnitRewards> Rewards;
     Event<const KnitReward&> OnUnlockedReward;
 
 protected:
@@ -87,12 +101,15 @@ public:
     static void Describe(Schema<UIKnitRewardPanel>& schema);
     static constexpr float kShowDelay = 0.5f;
 
+    /// Clears the level's stage and shows the panel kShowDelay later (the level screen hub calls it).
     void ShowPanel(const KnitReward& reward);
-    /// The reward the next showing names (the level screens show the panel themselves).
+    /// The reward the next showing names.
     void reward(const KnitReward& value) { reward_ = value; }
     void _ShowPanel() { ShowQueue(); }
 
     Ref<Text> text;
+    /// The level's board line, closed when the gift shows; the scene's own when unset.
+    Ref<Match3Text> match3text;
 
 protected:
     void OnShow() override;

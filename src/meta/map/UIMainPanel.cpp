@@ -9,6 +9,7 @@
 #include "meta/shop/ShopDataBase.h"
 #include "pet/anim/AnimationController.h"
 #include "pet/games/BallGameController.h"
+#include "pet/voice/UIVoiceRecord.h"
 #include "pet/voice/VoiceManager.h"
 #include "platform/Preferences.h"
 
@@ -27,6 +28,7 @@ void UIMainPanel::Describe(Schema<UIMainPanel>& schema) {
     schema.Field("notificationShopText", &UIMainPanel::notificationShopText);
     schema.Field("repeatCheker", &UIMainPanel::repeatCheker);
     schema.Field("ballChecker", &UIMainPanel::ballChecker);
+    schema.Field("voiceRecord", &UIMainPanel::voiceRecord);
     schema.Operation("AchievmentNotificationCalc", &UIMainPanel::AchievmentNotificationCalc);
     schema.Operation("TaskNotificationCalc", &UIMainPanel::TaskNotificationCalc);
     schema.Operation("ShopNotificationCalc", &UIMainPanel::ShopNotificationCalc);
@@ -111,10 +113,18 @@ void UIMainPanel::StopRepeat() {
 }
 
 void UIMainPanel::OnClickRec(std::string nameanim) {
+    if (voiceRecord && voiceRecord->animName == nameanim) {
+        voiceRecord->Record();
+        return;
+    }
     if (VoiceManager* voice = VoiceManager::inst.get()) voice->RecAudioStart(std::move(nameanim));
 }
 
 void UIMainPanel::OnClickPlay(std::string nameanim) {
+    if (voiceRecord && voiceRecord->animName == nameanim) {
+        voiceRecord->Play();
+        return;
+    }
     if (VoiceManager* voice = VoiceManager::inst.get()) voice->PlayClip(std::move(nameanim));
 }
 

@@ -11,6 +11,7 @@ namespace tartlet {
 
 class Image;
 class Text;
+class UIVoiceRecord;
 
 class UIMainPanel : public UIBasePanel {
 public:
@@ -25,7 +26,9 @@ public:
     void ResetTaskNotification();
     void OnClickRepeat();
     void OnKlckBallGame();
-    /// Records the player's voice for the pet animation `nameanim`, and plays it back.
+    /// Records the player's voice for the pet animation `nameanim` (a second press ends the
+    /// capture), and plays the voice the pet uses for it. The care bar's control of that name
+    /// does the work, so its record mark and the keeping of the capture follow these presses too.
     void OnClickRec(std::string nameanim);
     void OnClickPlay(std::string nameanim);
 
@@ -33,6 +36,8 @@ public:
     Ref<Object> notificationAchivement, notificationTask, notificationShop;
     Ref<Text> notificationAchivementText, notificationTaskText, notificationShopText;
     Ref<Image> repeatCheker, ballChecker;
+    /// The care bar's voice control; without it (or for another name) the pet's voice directly.
+    Ref<UIVoiceRecord> voiceRecord;
 
 protected:
     void OnStarted() override;

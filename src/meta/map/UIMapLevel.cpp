@@ -5,7 +5,10 @@
 #include "match3/levels/LevelManager.h"
 #include "meta/map/UIMap.h"
 
+#include <algorithm>
 #include <charconv>
+#include <string>
+#include <vector>
 
 namespace tartlet {
 namespace {
@@ -65,13 +68,37 @@ void UIMapLevel::OnClick() {
     if (enabledLevel && UIMap::current) UIMap::current->SelectLevel(indexLevel);
 }
 
+void UIMapPath::Describe(Schema<UIMapPath>&) {}
+
+int UIMapPath::FirstShown(int currentLevel, int levelsCount, int stops) {
+    if (stops <= 0) return 0;
+    // Past the last level the player stays on the last page.
+    const int shown = std::clamp(currentLevel, 0, std::max(levelsCount - 1, 0));
+    return shown / stops * stops;
+}
+
+void UIMapPath::OnCreated() {
+    std::vector<Object*> stops;
+    for (const auto& child : object().children()) {
+        if (child->GetComponent<UIMapLevel>() && UIMapLevel::IndexFromName(child->name()) >= 0)
+            stops.push_back(child.get());
+    }
+    const int saved = GameSave::inst ? GameSave::inst->currentLevel() : 0;
+    const int first = FirstShown(saved, LevelsCount(), static_cast<int>(stops.size()));
+    if (first == 0) return;
+    for (Object* stop : stops) {
+        stop->name("Level (" + std::to_string(first + UIMapLevel::IndexFromName(stop->name())) + ")");
+    }
+}
+
 void MapLevel::Describe(Schema<MapLevel>& schema) {
     schema.Field("indexLevel", &MapLevel::indexLevel);
     schema.Operation("OnClick", &MapLevel::OnClick);
 }
 
 void MapLevel::OnStarted() {
-    if (Text* label = object().GetComponentInChildren<Text>()) label->text(std::to_string(indexLevel + 1));
+    indexText = object().GetComponentInChildren<Text>();
+    if (indexText) indexText->text(std::to_string(indexLevel + 1));
     if (indexLevel >= LevelsCount()) object().SetActive(false);
 }
 
@@ -82,4 +109,5 @@ void MapLevel::OnClick() {
 }  // namespace tartlet
 
 TARTLET_COMPONENT_NAMED(tartlet::UIMapLevel, "UIMapLevel")
+TARTLET_COMPONENT_NAMED(tartlet::UIMapPath, "UIMapPath")
 TARTLET_COMPONENT_NAMED(tartlet::MapLevel, "MapLevel")

@@ -4,6 +4,10 @@
 // the shine; earlier levels show the disabled look; buttons past the catalogue hide. A click only
 // selects the level: the play button starts it. MapLevel is the same for a marker in the world.
 // Both look once, at scene start (the map is reloaded after every level).
+//
+// The home page has room for a few stops; UIMapPath, on their parent, turns the stops' names to
+// the page of the path that holds the current level before the stops start, so the current level
+// is always in view: with 8 stops, a player on level 20 sees levels 17 to 24.
 
 #include "engine/core/Component.h"
 
@@ -34,6 +38,17 @@ protected:
     void OnStarted() override;
 };
 
+class UIMapPath : public Component {
+public:
+    static void Describe(Schema<UIMapPath>& schema);
+
+    /// The first level index shown for a saved current level (pages of `stops` stops).
+    static int FirstShown(int currentLevel, int levelsCount, int stops);
+
+protected:
+    void OnCreated() override;
+};
+
 class MapLevel : public Component {
 public:
     static void Describe(Schema<MapLevel>& schema);
@@ -41,6 +56,8 @@ public:
     void OnClick();
 
     int indexLevel = 0;
+    /// The number shown on the marker: the first text among its children, found at start.
+    Ref<Text> indexText;
 
 protected:
     void OnStarted() override;

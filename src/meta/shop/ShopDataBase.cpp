@@ -82,6 +82,12 @@ const ShopItemData* ShopDataBase::GetItem(const std::string& nameTemplate) const
     return found == _dicItems.end() ? nullptr : &_items[found->second];
 }
 
+void ShopDataBase::SetCard(const std::string& name, Object* card) {
+    for (ShopItemData& item : _items) {
+        if (item.name == name) item.trans = card;
+    }
+}
+
 std::string ShopDataBase::GetTemplate(const std::string& nameTemplate) const {
     const ShopItemData* item = GetItem(nameTemplate);
     return item ? item->Template : std::string();

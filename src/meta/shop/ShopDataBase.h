@@ -37,6 +37,8 @@ struct ShopItemData {
     std::string model;
     /// A sprite of the shared collection, preferred when set.
     std::string iconName;
+    /// The card that the last tab listing the item made for it (at run time; none before).
+    Ref<Object> trans;
 
     std::string TemplateKey() const;
     bool isNew(const Preferences* prefs) const;
@@ -59,6 +61,8 @@ public:
     bool ContainsTemplate(const std::string& nameTemplate) const;
     std::vector<ShopItemData> GetAllItems() const { return {}; }
     const std::vector<ShopItemData>& items() const { return _items; }
+    /// Records the card that now shows the catalogue's item of that name.
+    void SetCard(const std::string& name, Object* card);
 
     static bool IsBought(const std::string& name);
     static void MarkBought(const std::string& name);

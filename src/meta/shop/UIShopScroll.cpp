@@ -61,7 +61,8 @@ void ShowPicture(Image& image, const ShopItemData& item, PictureUse use) {
         if (use == PictureUse::Card) animator->enabled(true);
         if (use == PictureUse::MindDialog) animator->enabled(item.unlocked());
     }
-    // TODO: clip the model's renderers to the row's viewport, once world renderers can be clipped by a UI mask.
+    // The model's world renderers sit below the card, so the row viewport's RectMask clips them
+    // like the card's own images: nothing of a model shows outside the row.
 }
 
 std::optional<float> ScrollToCard(float x, float width) {
@@ -158,9 +159,11 @@ void UIShopScroll::Rebuild() {
     if (!ShopDataBase::inst) return;
     std::vector<ShopItemData> items = ShopDataBase::inst->GetItems(itemType);
     std::vector<Object*> cards;
-    for (const ShopItemData& item : items) {
+    for (ShopItemData& item : items) {
         Object* card = engine().Instantiate(Template, &content->object());
         cards.push_back(card);
+        item.trans = card;
+        ShopDataBase::inst->SetCard(item.name, card);
         if (auto* view = card ? card->GetComponent<UIShopItem>() : nullptr) view->itemData = item;
     }
     if (scroll && left && right) {

@@ -68,9 +68,21 @@ void UIRewardAnimator::Animate(const std::vector<Object*>& objects, const std::v
         if (!clone) continue;
         if (!useParent) clone->localScale(scale);
         clone->position(at);
-        Fly(*clone, coins ? MoneyTarget.get() : BonusTarget.get(), coins ? kCoinOvershoot : kBoosterOvershoot);
+        if (coins) {
+            MoveToMoneyTarget(*clone);
+        } else {
+            MoveToBonusTarget(*clone);
+        }
     }
     if (total > 0 && AnimateMoneyEffect::inst) AnimateMoneyEffect::inst->Animate(total);
+}
+
+void UIRewardAnimator::MoveToMoneyTarget(Object& clone) {
+    Fly(clone, MoneyTarget.get(), kCoinOvershoot);
+}
+
+void UIRewardAnimator::MoveToBonusTarget(Object& clone) {
+    Fly(clone, BonusTarget.get(), kBoosterOvershoot);
 }
 
 void UIRewardAnimator::Fly(Object& clone, Object* target, float overshoot) {

@@ -36,6 +36,10 @@ public:
     /// The coins that Animate rolls up for these lines.
     static int Coins(const std::vector<Reward>& rewards);
 
+    /// One clone's flight to the coin counter or the booster counter (it destroys itself on arrival).
+    void MoveToMoneyTarget(Object& clone);
+    void MoveToBonusTarget(Object& clone);
+
     Ref<Object> BonusTarget, MoneyTarget;
     std::vector<Ref<Object>> TestObjects;
     std::vector<Reward> TestRewards;

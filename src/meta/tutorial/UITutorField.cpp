@@ -35,7 +35,7 @@ bool UITutorField::IsDark(int itr) const {
     return false;
 }
 
-void UITutorField::Show(const std::vector<int>& cells) {
+void UITutorField::Show(const std::vector<int>& highlight) {
     for (const auto& tile : field->children()) TileOn(*tile, true);
     const int count = static_cast<int>(field->children().size());
     if (Match3::Match3Logic::inst) {
@@ -48,7 +48,7 @@ void UITutorField::Show(const std::vector<int>& cells) {
             }
         }
     }
-    for (int itr : cells) {
+    for (int itr : highlight) {
         if (itr >= 0 && itr < count) TileOn(*field->children()[itr], false);
     }
     UIBasePanel::Show();

@@ -21,7 +21,7 @@ public:
     using UIBasePanel::Show;
 
     /// Darkens every cell but the listed ones (cells outside the tiles are skipped), then shows.
-    void Show(const std::vector<int>& cells);
+    void Show(const std::vector<int>& highlight);
     /// Whether the tile of a cell darkens it now.
     bool IsDark(int itr) const;
 

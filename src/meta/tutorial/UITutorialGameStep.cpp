@@ -63,14 +63,14 @@ void UITutorialGameStep::OnShow() {
     if (EndSequenceRunning()) return;
     UITutorialStep::OnShow();
     if (itemType != ItemType::None && ItemManager::GetCount(itemType) == 0) ItemManager::AddItem(itemType, 1);
-    std::vector<int> cells = HighlightCells();
+    std::vector<int> highlight = HighlightCells();
     GameField* board = Board();
     if (board && !hintIters.empty()) {
         if (auto* hint = board->object().GetComponent<Match3::Match3Hint>()) hint->ShowHint(canTouchDragIters);
     }
     if (board) board->canUseIters = std::move(canTouchDragIters);
     canTouchDragIters.clear();
-    if (showTutorField && UITutorField::inst) UITutorField::inst->Show(cells);
+    if (showTutorField && UITutorField::inst) UITutorField::inst->Show(highlight);
     if (UITutorField::inst && UITutorField::inst->hand && handFrom >= 0 && handTo >= 0) {
         UITutorField::inst->hand->Point(handFrom, handTo);
     }
