@@ -20,6 +20,11 @@ using Match3::CellFlag;
 
 /// Pieces under these layers do not move, so they do not lean either.
 constexpr CellFlag kImmovable = CellFlag::Lock | CellFlag::Freeze | CellFlag::Jelly | CellFlag::Gift;
+
+/// A piece held by its cell does not lean in the wind.
+bool IsImmovableJewel(const Match3::Field& field, Match3::Index index) {
+    return field.HasAny(index, kImmovable);
+}
 constexpr float kLeanTime = 0.1f;
 constexpr float kSettleTime = 0.3f;
 /// Squared board units within which the marker has reached its point.
@@ -169,7 +174,7 @@ void Winds::MoveJewel() {
     Match3::Index index = board->WorldPointToIndex(at.x, at.y);
     index.j -= 1;
     const Match3::Field& field = *board->field;
-    if (!field.IsValidIndex(index) || field.HasAny(index, kImmovable)) return;
+    if (!field.IsValidIndex(index) || IsImmovableJewel(field, index)) return;
     Jewel* piece = board->GetJewel(field.IndexToItr(index));
     if (!piece || piece->object().children().empty()) return;
     // The picture leans, the piece stays: the rules never see it move.
