@@ -1,6 +1,7 @@
 #include "match3/portals/Winds.h"
 
 #include "board/GameField.h"
+#include "board/effects/FxManager.h"
 #include "core/fx/EffectProc.h"
 #include "core/fx/FxTransform.h"
 #include "core/fx/Transitions.h"
@@ -50,11 +51,6 @@ float ArrowTurn(Match3::Wind wind) {
     case Match3::Wind::WindDown: break;
     }
     return 180;
-}
-
-Fx::EffectProc& EffectsOf(tartlet::Object& obj) {
-    if (auto* proc = obj.GetComponent<Fx::EffectProc>()) return *proc;
-    return *obj.AddComponent<Fx::EffectProc>();
 }
 
 std::shared_ptr<Fx::FxMoveTo> LocalMove(tartlet::Object& obj, glm::vec3 to, float seconds,
@@ -162,7 +158,7 @@ void Winds::EndPass() {
 }
 
 void Winds::MoveTo(glm::vec3 point, float seconds) {
-    Fx::EffectProc& proc = EffectsOf(object());
+    Fx::EffectProc& proc = Fx::FxManager::GetEffectProc(object());
     proc.ClearEffects();
     proc.AddEffect(LocalMove(object(), point, seconds, Fx::Transitions::linear));
 }
@@ -181,7 +177,7 @@ void Winds::MoveJewel() {
     tartlet::Object& picture = *piece->object().children().front();
     const glm::vec3 rest = picture.localPosition();
     const glm::vec3 lean = rest + WindVector(field.GetCell(index)->windType) * kWobble;
-    Fx::EffectProc& proc = EffectsOf(picture);
+    Fx::EffectProc& proc = Fx::FxManager::GetEffectProc(picture);
     proc.DoneEffects();
     proc.AddEffect(LocalMove(picture, lean, kLeanTime, Fx::Transitions::easeOut));
     proc.AddEffect(LocalMove(picture, rest, kSettleTime, Fx::Transitions::easeOut));
