@@ -138,7 +138,7 @@ TEST_F(BoardLookTest, AWindPathThatRunsIntoItselfGetsNoView) {
                  "y[WindUp]     p[WindLeft] r\n"
                  "g             b           y\n"));
     ASSERT_TRUE(view_);
-    EXPECT_TRUE(Logged("wind path runs into itself"));
+    EXPECT_TRUE(Logged("НЕВЕРНО РАССТАВЛЕНЫ ВЕТРА НА УРОВНЕ"));
     EXPECT_EQ(windViews(), 1) << "the straight path of the third column";
     // The rules know the marker, set to start at the path's entry cell and to run down its column.
     ASSERT_TRUE(view().m3Logic);
