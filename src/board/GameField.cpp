@@ -173,6 +173,28 @@ bool GameField::IsCellBlank(int itr) const {
     return field->IsValidItr(itr) && field->HasAny(itr, CellFlag::Blank | CellFlag::Empty | CellFlag::Hidden);
 }
 
+bool GameField::IsCellPortal(int itr) const {
+    return field->IsValidItr(itr) && field->IsState(itr, CellFlag::Portal);
+}
+
+bool GameField::IsCellPortal(Index index) const {
+    return field->IsValidIndex(index) && IsCellPortal(field->IndexToItr(index));
+}
+
+bool GameField::IsBottomCell(Index index) const {
+    for (int j = index.j + 1; j < field->cols(); ++j) {
+        if (!IsCellBlank(Index(index.i, j))) return false;
+    }
+    return true;
+}
+
+bool GameField::IsTopCell(Index index) const {
+    for (int j = index.j - 1; j >= 0; --j) {
+        if (!IsCellBlank(Index(index.i, j))) return false;
+    }
+    return true;
+}
+
 // ---- selection marker
 
 void GameField::OnSelectJewel(Index index) {

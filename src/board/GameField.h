@@ -173,7 +173,10 @@ public:
     void ClearField();
     /// The cell's background piece, or none.
     tartlet::Object* GetFieldBg(int itr) const;
-    void RemoveStepItr(const std::vector<int>& itrs);
+    /// The cells a scripted step revealed get their border and lose the moving-cell backing.
+    void RemoveStepItr(const std::vector<int>& newItrStep);
+    /// At the end of a build in play: the cells that scripted steps bring in later are hidden.
+    void HiddenObjects();
 
     // ---- the level editor's marks (GameFieldEditor.cpp)
     /// True while an EditorField sits on the board object.
@@ -182,9 +185,10 @@ public:
     /// ("WindUp" ...); none for WindDown.
     void AddWind(Index index, int windType);
     void RemoveWindMarkers();
-    /// Editor only: a layer tile that covers its piece in play (gifts, syrup) made see-through,
-    /// its sprite at alpha 0.35, so that the painted piece under it shows.
-    void EditSetGift(tartlet::Object* tile);
+    /// Editor only: the cell's wind marker back to the pool, and forgotten.
+    void RemoveWind(int itr);
+    /// Editor only: a covering tile (gift, syrup) is drawn see-through, so the piece under it shows.
+    static void EditSetGift(tartlet::Object& tile);
 
     // ---- points
     /// The board-local point of a cell: (0.65 i, -0.65 j) and the board's offsets.
@@ -202,6 +206,21 @@ public:
     float GetVisiblePos(Index index) const;
     bool IsCellBlank(Index index) const;
     bool IsCellBlank(int itr) const;
+    /// A cell that holds nothing for now (Blank, Empty or Hidden); false off the board.
+    bool IsTempCell(Index index) const { return IsCellBlank(index); }
+    /// On the board with a syrup source; false off the board.
+    bool IsCellPortal(int itr) const;
+    bool IsCellPortal(Index index) const;
+    /// The last row, or every cell below it in its column is blank.
+    bool IsBottomCell(Index index) const;
+    /// The first row, or every cell above it in its column is blank.
+    bool IsTopCell(Index index) const;
+    /// Where a line bonus's sweep from the cell ends (board-local): at the first cookie met within
+    /// n - 2 cells (n the board's length that way), else 10.2 units beyond the cell n - 2 away.
+    glm::vec3 GetLineLeftPos(Index index) const;
+    glm::vec3 GetLineRightPos(Index index) const;
+    glm::vec3 GetLineUpPos(Index index) const;
+    glm::vec3 GetLineDownPos(Index index) const;
     glm::vec3 fieldRealScale() const;
 
     // ---- building a level (GameFieldLevel.cpp)
@@ -332,6 +351,8 @@ private:
     tartlet::Object* MakeLayerTile(int itr, CellFlag layer);
     void MakeDefaultEnterPoints(bool anyGiven);
     void MakeWindPath(int start);
+    /// The line end of one direction, in cell steps.
+    glm::vec3 GetLineEndPos(Index index, int di, int dj) const;
     tartlet::Routine UnlockAfter(int itr1, int itr2, float seconds);
     void PlaceCherries();
     /// The cells of the show sequence's pass over a 9 x 11 window from (i0, j0), column by column.

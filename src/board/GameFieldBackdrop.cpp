@@ -102,9 +102,9 @@ void GameField::MakeWindPath(int start) {
     int steps = 0;
     const Match3::Cell* cell = field->GetCell(start);
     auto loopError = [] {
+        // The level's winds are set wrong: the path loops or runs on without end.
         tartlet::Log::Error(
-            "GameField.GenerateBG() - a wind path runs into itself or too far; the level's winds are "
-            "wrong");
+            "GameField.GenerateBG() - произошел Аварийный выход из зацикливания. НЕВЕРНО РАССТАВЛЕНЫ ВЕТРА НА УРОВНЕ");
     };
     while (true) {
         const Match3::Cell* next = Match3::CellExstensions::GetForwardCellWithWind(*field, cell);

@@ -2,7 +2,6 @@
 // fall another way than down, and gift and syrup tiles that let the painted piece show through.
 #include "board/GameField.h"
 
-#include "engine/core/Object.h"
 #include "engine/world/SpriteRenderer.h"
 #include "match3/Match3Types.h"
 #include "match3/model/Field.h"
@@ -12,6 +11,7 @@
 
 namespace {
 
+/// How much of a covering tile the editor shows: enough to see what it covers.
 constexpr std::uint8_t kSeeThroughAlpha = 89;  // 0.35 of 255
 
 /// The marker templates by wind; down has none.
@@ -33,10 +33,7 @@ bool GameField::isEdit() const {
 void GameField::AddWind(Index index, int windType) {
     if (!field || !field->IsValidIndex(index)) return;
     const int itr = field->IndexToItr(index);
-    if (auto found = _windMarkers.find(itr); found != _windMarkers.end()) {
-        if (found->second) GiveBack(found->second.get());
-        _windMarkers.erase(found);
-    }
+    RemoveWind(itr);
     const std::string_view name = WindMarker(windType);
     if (name.empty()) return;
     if (tartlet::Object* marker = TakeAt(name, index)) _windMarkers[itr] = marker;
@@ -49,8 +46,15 @@ void GameField::RemoveWindMarkers() {
     _windMarkers.clear();
 }
 
-void GameField::EditSetGift(tartlet::Object* tile) {
-    auto* sprite = tile ? tile->GetComponentInChildren<tartlet::SpriteRenderer>(true) : nullptr;
+void GameField::RemoveWind(int itr) {
+    auto found = _windMarkers.find(itr);
+    if (found == _windMarkers.end()) return;
+    if (found->second) GiveBack(found->second.get());
+    _windMarkers.erase(found);
+}
+
+void GameField::EditSetGift(tartlet::Object& tile) {
+    auto* sprite = tile.GetComponentInChildren<tartlet::SpriteRenderer>(true);
     if (!sprite) return;
     tartlet::Colour colour = sprite->colour();
     colour.a = kSeeThroughAlpha;

@@ -238,7 +238,7 @@ void GameField::LoadLevel() {
             if (wind) wind->ShowWind();
         }
     }
-    for (int itr : stepNewItr) HideCellObjects(itr);
+    HiddenObjects();
 }
 
 void GameField::PlaceCherries() {
@@ -371,6 +371,8 @@ tartlet::Object* GameField::MakeLayerTile(int itr, CellFlag layer) {
     if (layer == CellFlag::Factory) {
         if (auto* view = tile->GetComponentInChildren<FactoryItem>(true)) view->SetSprite(itr);
     }
+    if (isEdit() && (layer == CellFlag::Gift || layer == CellFlag::Gift2 || layer == CellFlag::Syrup))
+        EditSetGift(*tile);
     SetTile(itr, layer, tile);
     return tile;
 }

@@ -331,8 +331,13 @@ tartlet::Routine GameField::UnlockAfter(int itr1, int itr2, float seconds) {
     field->SetLock(itr2, false);
 }
 
-void GameField::RemoveStepItr(const std::vector<int>& itrs) {
-    std::erase_if(stepNewItr, [&](int itr) { return std::find(itrs.begin(), itrs.end(), itr) != itrs.end(); });
+void GameField::RemoveStepItr(const std::vector<int>& newItrStep) {
+    std::erase_if(stepNewItr,
+                  [&](int itr) { return std::find(newItrStep.begin(), newItrStep.end(), itr) != newItrStep.end(); });
     AbstractFieldRenderer::RefreshAll();
     GenerateOutline(stepNewItr);
+}
+
+void GameField::HiddenObjects() {
+    for (int itr : stepNewItr) HideCellObjects(itr);
 }

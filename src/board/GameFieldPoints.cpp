@@ -4,12 +4,16 @@
 #include "board/GameField.h"
 
 #include "match3/model/Field.h"
+#include "match3/model/Jewel.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
 
 constexpr float kCell = Match3::kCellSize;
+/// A line piece that meets no cookie flies this far past its last cell, out of sight.
+constexpr float kLineBeyond = 10.2f;
 
 }  // namespace
 
@@ -51,4 +55,37 @@ glm::vec3 GameField::fieldRealScale() const {
     // The board's pictures are drawn 1.41 times larger than the board.
     constexpr float kArtScale = 1.41f;
     return glm::vec3(1) * (object().localScale().x / kArtScale);
+}
+
+glm::vec3 GameField::GetLineEndPos(Index index, int di, int dj) const {
+    const int length = di != 0 ? field->rows() : field->cols();
+    for (int k = 1; k <= length - 2; ++k) {
+        const Index at(index.i + k * di, index.j + k * dj);
+        if (!field->IsValidIndex(at)) continue;
+        const Jewel* piece = GetJewel(field->IndexToItr(at));
+        if (piece && (piece->type == Match3::Match3Constants::FIRST_JEWEL_COOKIE ||
+                      piece->type == Match3::Match3Constants::NEXT_JEWEL_COOKIE)) {
+            return IndexToWorldPoint(at);
+        }
+    }
+    const int reach = std::max(length - 2, 0);
+    const glm::vec3 last = IndexToWorldPoint(Index(index.i + reach * di, index.j + reach * dj));
+    // Board-local y grows upwards while j grows downwards.
+    return last + glm::vec3(kLineBeyond * static_cast<float>(di), -kLineBeyond * static_cast<float>(dj), 0);
+}
+
+glm::vec3 GameField::GetLineLeftPos(Index index) const {
+    return GetLineEndPos(index, -1, 0);
+}
+
+glm::vec3 GameField::GetLineRightPos(Index index) const {
+    return GetLineEndPos(index, 1, 0);
+}
+
+glm::vec3 GameField::GetLineUpPos(Index index) const {
+    return GetLineEndPos(index, 0, -1);
+}
+
+glm::vec3 GameField::GetLineDownPos(Index index) const {
+    return GetLineEndPos(index, 0, 1);
 }

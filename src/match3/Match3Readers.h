@@ -17,26 +17,34 @@ TARTLET_ENUM(Match3::Wind, "WindDown", "WindUp", "WindRight", "WindLeft");
 TARTLET_ENUM(Match3::Direction, "Up", "Down", "Left", "Right");
 TARTLET_ENUM(Match3::MatchType, "Normal", "Bonus", "Colect");
 
-template <>
-struct tartlet::DataReader<Match3::CellFlag> {
-    static void Read(const DataNode& node, Match3::CellFlag& out, LoadContext&) {
-        out = Match3::CellFlag::None;
-        if (node.IsSequence()) {
-            for (const DataNode& item : node.items) out |= One(item);
-            return;
-        }
-        if (!node.IsNull()) out = One(node);
-    }
+namespace Match3 {
 
-private:
-    static Match3::CellFlag One(const DataNode& node) {
+/// What marks a scene component's setting as a layer set: such a field is a `CellFlag`, and the
+/// data gives it as the layer names that the editor's layer picker lists (CellFlagName), or as
+/// the raw bits. One name or number reads as one layer set here.
+struct CellFlagAttribute {
+    static CellFlag Read(const tartlet::DataNode& node) {
         const std::string& text = node.AsText();
-        if (auto layer = Match3::CellFlagFromName(text)) return *layer;
+        if (auto layer = CellFlagFromName(text)) return *layer;
         std::int64_t bits = 0;
         auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), bits);
         if (text.empty() || error != std::errc() || end != text.data() + text.size()) {
             node.Fail("unknown layer '" + text + "'");
         }
-        return static_cast<Match3::CellFlag>(static_cast<std::uint64_t>(bits));
+        return static_cast<CellFlag>(static_cast<std::uint64_t>(bits));
+    }
+};
+
+}  // namespace Match3
+
+template <>
+struct tartlet::DataReader<Match3::CellFlag> {
+    static void Read(const DataNode& node, Match3::CellFlag& out, LoadContext&) {
+        out = Match3::CellFlag::None;
+        if (node.IsSequence()) {
+            for (const DataNode& item : node.items) out |= Match3::CellFlagAttribute::Read(item);
+            return;
+        }
+        if (!node.IsNull()) out = Match3::CellFlagAttribute::Read(node);
     }
 };

@@ -21,6 +21,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 namespace tartlet {
@@ -234,6 +237,34 @@ TEST(OpponentInLevel, ABattleLevelShowsTheOpponentWhichGoalsWearDown) {
         EXPECT_NEAR(health->value(), 0.5f, 0.01f) << "half the goals done";
         EXPECT_TRUE(app.Screenshot("level-opponent.png"));
         EXPECT_EQ(Log::FaultCount(), 0);
+    }
+}
+
+/// The benchmark's catalogue: tall 9 x 11 boards, the fourth with every kind of cell.
+std::string BenchCatalogue() {
+    const auto path = std::filesystem::path(__FILE__).parent_path() / "../../benchmarks/data/BenchLevels.xml";
+    std::ifstream file(path);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+TEST(TallBoardScreenshot, ANineByElevenBoardFitsBetweenHeaderPetAndBarAtThreeShapes) {
+    constexpr int kBenchLevel = 3;
+    const std::string catalogue = BenchCatalogue();
+    ASSERT_FALSE(catalogue.empty());
+    const struct {
+        const char* name;
+        glm::ivec2 size;
+    } shapes[] = {{"9x16", {540, 960}}, {"9x20", {432, 960}}, {"3x4", {720, 960}}};
+    for (const auto& shape : shapes) {
+        SCOPED_TRACE(shape.name);
+        LevelScreenApp app(kBenchLevel + 1, kBenchLevel, shape.size);
+        ASSERT_TRUE(app) << app.error();
+        ASSERT_TRUE(LevelManager::inst->LoadFromString(catalogue));
+        LevelManager::inst->selectLevel(kBenchLevel);
+        app.Seconds(1.2f);
+        app.ui().StartLevelPanel->OnPlayClick();
+        app.Seconds(4);
+        EXPECT_TRUE(app.Screenshot(std::string("tall-board-") + shape.name + ".png"));
     }
 }
 

@@ -3,6 +3,7 @@
 #include "BoardFixture.h"
 
 #include "board/covers/HoneyRenderer.h"
+#include "board/screens/BackdropFit.h"
 #include "board/screens/BoardCameraFit.h"
 #include "match3/levels/LevelManager.h"
 #include "match3/logic/Match3Logic.h"
@@ -138,7 +139,7 @@ TEST_F(BoardLookTest, AWindPathThatRunsIntoItselfGetsNoView) {
                  "y[WindUp]     p[WindLeft] r\n"
                  "g             b           y\n"));
     ASSERT_TRUE(view_);
-    EXPECT_TRUE(Logged("wind path runs into itself"));
+    EXPECT_TRUE(Logged("НЕВЕРНО РАССТАВЛЕНЫ ВЕТРА НА УРОВНЕ"));
     EXPECT_EQ(windViews(), 1) << "the straight path of the third column";
     // The rules know the marker, set to start at the path's entry cell and to run down its column.
     ASSERT_TRUE(view().m3Logic);
@@ -300,6 +301,17 @@ TEST(BoardCameraFit, ANarrowScreenShowsMoreHeightSoTheBoardFits) {
         EXPECT_NEAR(size, c.halfHeight, 1e-4f) << c.aspect;
         EXPECT_GE(2 * size * c.aspect, 6.05f - 1e-4f) << "the width in view";
     }
+}
+
+// A board of nine rows leaves the backdrop as drawn; eleven rows lift its shelf clear, the
+// bottom edge staying put.
+TEST(BackdropFit, OnlyATallBoardGrowsTheBackdropAboutItsBottom) {
+    constexpr float kShelf = 2.64f, kBottom = -5.4f;
+    EXPECT_EQ(BackdropFit::FitScale(2.3f, kShelf, kBottom), 1.0f) << "nine rows";
+    const float tall = BackdropFit::FitScale(3.1f, kShelf, kBottom);
+    EXPECT_GT(tall, 1.0f);
+    EXPECT_NEAR(kBottom + (kShelf - kBottom) * tall, 3.1f, 1e-4f) << "the shelf just clears the board";
+    EXPECT_EQ(BackdropFit::FitScale(3.1f, kBottom, kBottom), 1.0f) << "no shelf height: as drawn";
 }
 
 }  // namespace

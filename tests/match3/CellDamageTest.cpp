@@ -3,6 +3,7 @@
 // fire once, apple boxes lose an apple a hit, growing obstacles spread after their bonus hits.
 #include "ObstaclesFixture.h"
 
+#include "board/effects/FxManager.h"
 #include "match3/obstacles/AppleController.h"
 #include "match3/obstacles/Tile.h"
 #include "match3/obstacles/TosterController.h"
@@ -137,6 +138,8 @@ TEST_F(CellDamageTest, AnAppleBoxLosesAnAppleAHitAndGoesAtTheNinth) {
                              [](const auto& apple) { return apple->activeSelf(); });
     };
     Hit(0, 0);  // a match beside the box
+    EXPECT_EQ(Fx::FxManager::appleDestroyPos, box->box->children()[kApples - 1]->position())
+        << "the goal's copy flies from the apple that went";
     for (int hit = 1; hit < kApples - 1; ++hit) view_->OnMatchJewel(Itr(2, 1), MatchType::Bonus, false, false, false);
     EXPECT_EQ(shown(), 1);
     EXPECT_EQ(Stat("MatchApple"), kApples - 1);
@@ -251,10 +254,6 @@ TEST_F(CellDamageTest, RandomHitsOverEveryObstacleLeaveNoCellBusyAndTilesWithThe
         RunSeconds(0.15f);
         RunToRest(1200);
         if (::testing::Test::HasFailure()) return;
-        // TODO(bonus effects): AddBonus makes the earned bonus piece and frees its cell; until it
-        // exists a gathering cell stays busy, so the run frees it here.
-        for (const Gathering& gathering : gatherings_) field().SetLock(gathering.cells.front(), false);
-        gatherings_.clear();
         for (int cell = 0; cell < field().numCells(); ++cell) {
             ASSERT_FALSE(field().IsLock(cell)) << "round " << round << ", cell " << cell;
             for (CellFlag layer : {CellFlag::Brick, CellFlag::Brick2, CellFlag::Brick3, CellFlag::Gift, CellFlag::Pizza,

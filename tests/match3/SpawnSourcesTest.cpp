@@ -241,7 +241,10 @@ TEST_F(SpawnSourcesTest, ABasketRunCollectsItsPathAndEndsAfterSevenTenthsMore) {
     EXPECT_FALSE(BasketData::Executing);
     EXPECT_FALSE(BasketData::IsSelected());
     EXPECT_FALSE(field().IsLock(Itr(0, 0)));
-    // TODO(bonus effects): a path of five leaves a Super at its end (Match3Logic::AddBonus).
+    EXPECT_EQ(field().GetType(Itr(5, 5)), C::SUPER_BONUS_TYPE) << "a path of five leaves a Super at its end";
+    ASSERT_NE(view_->GetJewel(Itr(5, 5)), nullptr);
+    EXPECT_EQ(view_->GetJewel(Itr(5, 5))->type, C::SUPER_BONUS_TYPE) << "the view shows it";
+    EXPECT_FALSE(field().IsLock(Itr(5, 5))) << "the Super's cell is free to play";
 }
 
 TEST_F(SpawnSourcesTest, ALevelBuildClearsABasketRunCutShort) {

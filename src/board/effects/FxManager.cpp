@@ -320,24 +320,13 @@ std::vector<glm::vec3> FxManager::FindSpiralPos(glm::vec3 start, glm::vec3 end, 
 }
 
 glm::vec2 FxManager::GetLineEnd(const GameField& gf, Index index, Direction direction) {
-    const Match3::Field& field = *gf.field;
-    int di = 0, dj = 0;
     switch (direction) {
-    case Direction::Up: dj = -1; break;
-    case Direction::Down: dj = 1; break;
-    case Direction::Left: di = -1; break;
-    case Direction::Right: di = 1; break;
+    case Direction::Up: return Flat(gf.GetLineUpPos(index));
+    case Direction::Down: return Flat(gf.GetLineDownPos(index));
+    case Direction::Left: return Flat(gf.GetLineLeftPos(index));
+    case Direction::Right: return Flat(gf.GetLineRightPos(index));
     }
-    Index at = index;
-    do {
-        at = Index(at.i + di, at.j + dj);
-        const Jewel* piece = field.IsValidIndex(at) ? gf.GetJewel(field.IndexToItr(at)) : nullptr;
-        if (piece && (piece->type == Match3::Match3Constants::FIRST_JEWEL_COOKIE ||
-                      piece->type == Match3::Match3Constants::NEXT_JEWEL_COOKIE)) {
-            break;
-        }
-    } while (field.IsValidIndex(at));
-    return Flat(gf.IndexToWorldPoint(at));
+    return Flat(gf.IndexToWorldPoint(index));
 }
 
 }  // namespace Fx

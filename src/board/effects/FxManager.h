@@ -94,6 +94,20 @@ public:
     /// The layer's pooled removal effect (layer name + "Fx") at the tile, back to the pool in 3 s.
     static void DestroyTile(tartlet::Object& tile, Match3::CellFlag layer);
     static void DestroyTile(glm::vec3 position, glm::vec3 scale, Match3::CellFlag layer);
+
+    // ---- looks the obstacle rules start (FxManagerObstacles.cpp). Like DestroyTile these need only
+    // the object pool, not the director: the growing spread, the basket run and the down items play
+    // them in the rules' own tests too.
+    /// A copy of the named template that is not taken from the pool's free list (it is destroyed,
+    /// not given back), under `parent` (none: the scene root); none without the template.
+    static tartlet::Object* CreateCopy(std::string_view name, tartlet::Object* parent = nullptr);
+    /// The picture of a colour for flights to and from the board: the pool's "t_matchElem" + colour
+    /// when it has one (the level's variant), else the piece's own picture.
+    static tartlet::SpriteRef ColourSprite(int colour);
+    /// Puts the sprite on the object's sprite renderer, drawn at `order`; nothing without either.
+    static void ShowSprite(tartlet::Object& object, const tartlet::SpriteRef& sprite, int order);
+    /// The removal look of a down item: its running effects finish, then it shrinks to nothing.
+    static void ShrinkAway(tartlet::Object& piece, float seconds);
     /// A pulse of the piece: twice to 1.3 and back, 1.6 s.
     static void ShowHint(tartlet::Object& object);
     /// Two pieces nudge toward each other from their board-local rest points.

@@ -51,7 +51,7 @@ bool TouchPanel::takesInput() const {
 
 void TouchPanel::OnPointerDown(tartlet::PointerData& pointer) {
     HideGameMenuPopUp();  // a press on the board puts the level menu away
-    if (GameField* board = Board(); board && takesInput()) board->OnPointerPress(pointer.worldPosition);
+    GFOnPointerPress(pointer.worldPosition);
 }
 
 void TouchPanel::OnBeginDrag(tartlet::PointerData& pointer) {
@@ -59,11 +59,23 @@ void TouchPanel::OnBeginDrag(tartlet::PointerData& pointer) {
 }
 
 void TouchPanel::OnDrag(tartlet::PointerData& pointer) {
-    if (GameField* board = Board(); board && takesInput()) board->OnPointerDrag(pointer.worldPosition);
+    GFOnPointerDrag(pointer.worldPosition);
 }
 
 void TouchPanel::OnPointerUp(tartlet::PointerData& pointer) {
-    if (GameField* board = Board(); board && takesInput()) board->OnPointerRelease(pointer.worldPosition);
+    GFOnPointerRelease(pointer.worldPosition);
+}
+
+void TouchPanel::GFOnPointerPress(glm::vec3 pointerWorld) {
+    if (GameField* board = Board(); board && takesInput()) board->OnPointerPress(pointerWorld);
+}
+
+void TouchPanel::GFOnPointerDrag(glm::vec3 pointerWorld) {
+    if (GameField* board = Board(); board && takesInput()) board->OnPointerDrag(pointerWorld);
+}
+
+void TouchPanel::GFOnPointerRelease(glm::vec3 pointerWorld) {
+    if (GameField* board = Board(); board && takesInput()) board->OnPointerRelease(pointerWorld);
 }
 
 void TouchPanel::HideGameMenuPopUp() {

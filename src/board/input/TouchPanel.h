@@ -9,6 +9,8 @@
 #include "engine/core/Component.h"
 #include "engine/input/PointerEvents.h"
 
+#include <glm/vec3.hpp>
+
 namespace tartlet {
 class Collider2D;
 }
@@ -28,6 +30,11 @@ public:
     void OnPointerUp(tartlet::PointerData& pointer) override;
     void OnBeginDrag(tartlet::PointerData& pointer) override;
     void OnDrag(tartlet::PointerData& pointer) override;
+    /// The board's press, drag step and release at a world point, when the rules engine has a
+    /// board and the panel takes input; the pointer handlers above call them.
+    void GFOnPointerPress(glm::vec3 pointerWorld);
+    void GFOnPointerDrag(glm::vec3 pointerWorld);
+    void GFOnPointerRelease(glm::vec3 pointerWorld);
     /// Closes the in-level menu pop-up (scene-bound; nothing in code calls it).
     void HideGameMenuPopUp();
 

@@ -7,6 +7,7 @@
 #include "core/save/GameSave.h"
 #include "core/sound/Sounds.h"
 #include "core/text/Localization.h"
+#include "engine/Log.h"
 #include "engine/render/Sprites.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -67,7 +68,11 @@ void UIOutStepsPanel::OnShow() {
     hiding_ = false;
     UIBasePanel::OnShow();
     ShowOffer();
-    if (Match3Text* text = Match3Text::inst.get()) text->Close();
+    if (Match3Text* text = Match3Text::inst.get()) {
+        text->Close();
+    } else {
+        tartlet::Log::Error("UIOutStepsPanel.match3text == null");
+    }
     if (Sounds* sounds = Sounds::inst()) sounds->Play("out_of_moves");
 }
 

@@ -54,6 +54,16 @@ void RemoveSuper(Match3Logic& logic, int itr) {
     logic.DestroyJewel(itr, kSuperRemoval);
 }
 
+/// What a Super's effect does first: the goal flights start at its piece, it counts as used and it
+/// pays. Answers the piece's point.
+glm::vec3 OpenSuperEffect(Match3Logic& logic, int itr) {
+    const glm::vec3 from = logic.PiecePoint(itr);
+    Fx::FxManager::lastDestroyPos = from;
+    GameStatistic::SendVar(StatID::UseSuper, 1);
+    logic.SendScore(kEffectScore, itr);
+    return from;
+}
+
 }  // namespace
 
 void FlySuperMarker(const std::string& templateName, glm::vec3 from, glm::vec3 to, float linger,
@@ -88,10 +98,7 @@ tartlet::Routine ApplySuperBonusAction::Run(Match3Logic& logic) {
     }
     GameField& gf = *logic.gf;
     Field& field = *logic.field;
-    const glm::vec3 from = logic.PiecePoint(itr);
-    Fx::FxManager::lastDestroyPos = from;
-    GameStatistic::SendVar(StatID::UseSuper, 1);
-    logic.SendScore(kEffectScore, itr);
+    const glm::vec3 from = OpenSuperEffect(logic, itr);
     GameSounds::ApplySuperBonus();
     std::vector<int> cells;
     field.GetIndexesByType(typeJewel, cells);
@@ -154,10 +161,7 @@ tartlet::Routine ApplySuperAirplaneBonusAction::Run(Match3Logic& logic) {
     }
     GameField& gf = *logic.gf;
     Field& field = *logic.field;
-    const glm::vec3 from = logic.PiecePoint(itr);
-    Fx::FxManager::lastDestroyPos = from;
-    GameStatistic::SendVar(StatID::UseSuper, 1);
-    logic.SendScore(kEffectScore, itr);
+    const glm::vec3 from = OpenSuperEffect(logic, itr);
 
     std::vector<int> cells = ChooseCells(logic);
     if (HasTemplate(kSuperMarker)) {

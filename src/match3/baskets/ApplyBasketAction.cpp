@@ -1,6 +1,7 @@
 #include "match3/baskets/ApplyBasketAction.h"
 
 #include "board/GameField.h"
+#include "board/effects/FxManager.h"
 #include "core/fx/EffectProc.h"
 #include "core/fx/FxActions.h"
 #include "core/fx/FxFlights.h"
@@ -11,7 +12,6 @@
 #include "match3/baskets/BasketData.h"
 #include "match3/logic/Match3Logic.h"
 #include "match3/model/Field.h"
-#include "match3/obstacles/ObstacleFx.h"
 
 #include <memory>
 #include <vector>
@@ -39,13 +39,13 @@ tartlet::Routine Run(tartlet::Ref<Match3Logic> logic, std::shared_ptr<ApplyBaske
     const int basket = BasketData::SelectedBasket;
     GameField& gf = *logic->gf;
     PlaySound(kStartSound);
-    const tartlet::SpriteRef sprite = ObstacleFx::ColourSprite(BasketData::JewelType);
-    tartlet::Ref<tartlet::Object> mover = ObstacleFx::MakeNamed(kMovingAsset);
+    const tartlet::SpriteRef sprite = Fx::FxManager::ColourSprite(BasketData::JewelType);
+    tartlet::Ref<tartlet::Object> mover = Fx::FxManager::CreateCopy(kMovingAsset);
     bool first = true;
     for (int itr : path) {
         const glm::vec3 point = gf.IndexToGlobalPoint(gf.field->ItrToIndex(itr));
         if (mover) {
-            Fx::EffectProc& runner = ObstacleFx::Runner(*mover);
+            Fx::EffectProc& runner = Fx::FxManager::GetEffectProc(*mover);
             std::shared_ptr<Fx::FxMove> move =
                 first ? std::make_shared<Fx::FxMove>(mover.get(), ApplyBasketAction::kStepSeconds)
                       : std::make_shared<Fx::FxMoveTo>(mover.get(), ApplyBasketAction::kStepSeconds);
@@ -64,8 +64,8 @@ tartlet::Routine Run(tartlet::Ref<Match3Logic> logic, std::shared_ptr<ApplyBaske
     co_await tartlet::Seconds(ApplyBasketAction::kEndWait);
     if (!logic) co_return;
     if (!path.empty()) {
-        ObstacleFx::DestroyTile(*logic->gf, CellFlag::Basket, gf.IndexToGlobalPoint(gf.field->ItrToIndex(path.back())),
-                                glm::vec3(1));
+        Fx::FxManager::DestroyTile(gf.IndexToGlobalPoint(gf.field->ItrToIndex(path.back())), glm::vec3(1),
+                                   CellFlag::Basket);
     }
     PlaySound(kEndSound);
     co_await tartlet::Seconds(ApplyBasketAction::kFinalWait);
@@ -88,12 +88,12 @@ void ApplyBasketAction::Start(Match3Logic& logic) {
 
 void ApplyBasketAction::MovePart(std::string_view templateName, const tartlet::SpriteRef& sprite, glm::vec3 startPos,
                                  tartlet::Object& followObject, float timeFx) {
-    tartlet::Object* part = ObstacleFx::MakeNamed(templateName, &followObject);
+    tartlet::Object* part = Fx::FxManager::CreateCopy(templateName, &followObject);
     if (!part) return;
-    ObstacleFx::ShowSprite(*part, sprite, kCollectOrder);
+    Fx::FxManager::ShowSprite(*part, sprite, kCollectOrder);
     tartlet::Random& random = part->engine().random();
     const float t = timeFx / 3;
-    Fx::EffectProc& runner = ObstacleFx::Runner(*part);
+    Fx::EffectProc& runner = Fx::FxManager::GetEffectProc(*part);
     auto shrink = std::make_shared<Fx::FxScaleTo>(part, t);
     shrink->to = glm::vec3(kCollectScale);
     shrink->isNext = true;

@@ -1,6 +1,7 @@
 #include "match3/bees/BeeController.h"
 
 #include "board/GameField.h"
+#include "board/effects/FxManager.h"
 #include "core/fx/EffectProc.h"
 #include "core/fx/FxActions.h"
 #include "core/fx/FxFlights.h"
@@ -29,11 +30,6 @@ constexpr float kFullTurn = 6.2831853f;
 /// Draws of the off-board point before the last one is taken as it is; half the circle passes,
 /// so this bound is never met in practice.
 constexpr int kPointDraws = 64;
-
-Fx::EffectProc& EffectsOf(tartlet::Object& obj) {
-    if (auto* proc = obj.GetComponent<Fx::EffectProc>()) return *proc;
-    return *obj.AddComponent<Fx::EffectProc>();
-}
 
 }  // namespace
 
@@ -202,7 +198,7 @@ void BeeController::FreeCell(Bee& bee) {
 }
 
 void BeeController::AddFlyFx(tartlet::Object& obj, glm::vec3 target, bool death) {
-    Fx::EffectProc& proc = EffectsOf(obj);
+    Fx::EffectProc& proc = Fx::FxManager::GetEffectProc(obj);
     proc.ClearEffects();
     tartlet::Object* core = obj.Find(kBeeCore);
 

@@ -1,5 +1,6 @@
 #include "match3/end/BonusFlight.h"
 
+#include "board/effects/FxManager.h"
 #include "core/fx/EffectProc.h"
 #include "core/fx/FxActions.h"
 #include "core/fx/FxFlights.h"
@@ -18,11 +19,6 @@ constexpr float kStartScale = 0.2f;
 // The bend of a flight's curve, as a share of its length.
 constexpr float kBend = 0.3f;
 
-Fx::EffectProc& RunnerOf(tartlet::Object& object) {
-    if (auto* runner = object.GetComponent<Fx::EffectProc>()) return *runner;
-    return *object.AddComponent<Fx::EffectProc>();
-}
-
 }  // namespace
 
 tartlet::Object* BonusFlight::Fly(std::string_view templateName, const std::vector<glm::vec3>& path, float seconds,
@@ -32,7 +28,7 @@ tartlet::Object* BonusFlight::Fly(std::string_view templateName, const std::vect
     tartlet::Object* copy = Spawner::Instantiate(templateName);
     if (!copy) return nullptr;
     copy->position(path.front());
-    Fx::EffectProc& runner = RunnerOf(*copy);
+    Fx::EffectProc& runner = Fx::FxManager::GetEffectProc(*copy);
     if (grow) {
         auto scale = std::make_shared<Fx::FxScale>(copy, seconds);
         scale->from = glm::vec3(kStartScale);

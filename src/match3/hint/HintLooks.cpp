@@ -1,5 +1,6 @@
 #include "match3/hint/HintLooks.h"
 
+#include "board/effects/FxManager.h"
 #include "core/fx/EffectProc.h"
 #include "core/fx/FxTransform.h"
 #include "engine/core/Object.h"
@@ -17,14 +18,9 @@ constexpr float kBetweenTwice = 0.7f;  // seconds between the two rounds of a nu
 constexpr float kWiggleDegrees = 5.0f;
 constexpr float kWiggleStep = 0.2f;  // seconds
 
-Fx::EffectProc& RunnerOf(tartlet::Object& object) {
-    if (auto* runner = object.GetComponent<Fx::EffectProc>()) return *runner;
-    return *object.AddComponent<Fx::EffectProc>();
-}
-
 /// The runner of the piece with its running looks finished.
 Fx::EffectProc& Fresh(tartlet::Object& piece) {
-    Fx::EffectProc& runner = RunnerOf(piece);
+    Fx::EffectProc& runner = Fx::FxManager::GetEffectProc(piece);
     runner.DoneEffects();
     return runner;
 }

@@ -1,6 +1,7 @@
 #include "match3/hint/PowerController.h"
 
 #include "board/GameField.h"
+#include "board/effects/FxManager.h"
 #include "core/fx/EffectProc.h"
 #include "core/fx/FxFlights.h"
 #include "core/fx/FxTransform.h"
@@ -36,11 +37,6 @@ constexpr float kIconReturn = 0.5f;  // seconds of its return
 constexpr float kBend = 0.3f;
 // The ball picture is chosen on a scale of 100 pieces, also where the meter holds 50.
 constexpr float kBallScale = 100.0f;
-
-Fx::EffectProc& RunnerOf(tartlet::Object& object) {
-    if (auto* runner = object.GetComponent<Fx::EffectProc>()) return *runner;
-    return *object.AddComponent<Fx::EffectProc>();
-}
 
 tartlet::Object* FindNamed(tartlet::Object& object, std::string_view name) {
     if (object.name() == name) return &object;
@@ -158,7 +154,7 @@ void PowerController::RefreshLabel(float value) {
 void PowerController::OnLateFrame() {
     if (isReqComplite || curValue == 0) return;
     if (slider) {
-        Fx::EffectProc& runner = RunnerOf(slider->object());
+        Fx::EffectProc& runner = Fx::FxManager::GetEffectProc(slider->object());
         runner.ClearEffects();
         runner.AddEffect(std::make_shared<Fx::UISliderFx>(*slider, kSliderTime, curValue));
     }
@@ -201,7 +197,7 @@ tartlet::Routine PowerController::CreateBonus() {
     glm::vec3 home{0};
     if (superIcon) {
         home = superIcon->position();
-        Fx::EffectProc& runner = RunnerOf(*superIcon);
+        Fx::EffectProc& runner = Fx::FxManager::GetEffectProc(*superIcon);
         runner.DoneEffects();
         auto grow = std::make_shared<Fx::FxScale>(superIcon.get(), kFlightTime);
         grow->from = glm::vec3(kIconScale);
@@ -227,7 +223,7 @@ tartlet::Routine PowerController::CreateBonus() {
         logic->AddBonus(itr, BonusType::Super);
         logic->field->SetLock(itr, false);
         if (superIcon) {
-            Fx::EffectProc& runner = RunnerOf(*superIcon);
+            Fx::EffectProc& runner = Fx::FxManager::GetEffectProc(*superIcon);
             runner.DoneEffects();
             superIcon->position(home);
             auto back = std::make_shared<Fx::FxScale>(superIcon.get(), kIconReturn);

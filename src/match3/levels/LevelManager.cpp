@@ -32,7 +32,8 @@ TARTLET_COMPONENT(LevelManager)
 namespace {
 
 // The catalogues on the maker's web server: "<host>vantor/<version>level.txt".
-constexpr std::string_view kServerFolder = "vantor/";
+/// After the web host; the catalogue version goes into the placeholder, a cache breaker after "u=".
+constexpr std::string_view kServerAddress = "vantor/{0}level.txt?u=";
 constexpr int kCacheBusterEnd = 10'000'000;  // the download's query number is below this
 constexpr std::string_view kPreloaderScene = "Preloader";
 constexpr std::string_view kMapScene = "Map";
@@ -265,8 +266,9 @@ tartlet::Routine LevelManager::Download() {
         co_return;
     }
     // The number defeats caches on the way.
-    const std::string url = fmt::format("{}{}{}level.txt?u={}", settings ? settings->GetString("web.host") : "",
-                                        kServerFolder, kVersion, engine().random().Range(0, kCacheBusterEnd));
+    const std::string url = (settings ? settings->GetString("web.host") : std::string()) +
+                            fmt::format(kServerAddress, kVersion) +
+                            std::to_string(engine().random().Range(0, kCacheBusterEnd));
     struct Answer {
         bool done = false;
         tartlet::WebResponse response;

@@ -87,7 +87,7 @@ void Match3Logic::InsertReceiver(RestReceiver receiver) {
     _listCompleteAllActionReceiver.insert(after, std::move(receiver));
 }
 
-void Match3Logic::CallRestReceivers() {
+void Match3Logic::OnCompleteAllActionEvent() {
     _callingReceivers = true;
     for (std::size_t k = 0; k < _listCompleteAllActionReceiver.size(); ++k) {
         RestReceiver& receiver = _listCompleteAllActionReceiver[k];

@@ -281,6 +281,9 @@ public:
     const MatchResult* SearchMatch();
     const MatchResult* SearchMatchInList(const std::vector<int>& itrs);
 
+    /// The swap test of two cells: the match the swap would make (its first cell the swap's
+    /// other cell), or the empty result; a fresh copy.
+    MatchResult SwapAndCheckIndexes(Index cur, Index next);
     /// The bot's swap test: the match of both cells, every matched cell in `itrMatch`.
     MatchResult SwapAndCheckIndexes1(Index cur, Index next);
     /// Every swap move, for the bot (fresh copies).
@@ -359,7 +362,8 @@ private:
     void OnSwapComplete(int itr1, int itr2);
     void ApplyPendingBonuses();
     void FireDoubleBonuses();
-    void CallRestReceivers();
+    /// Raises the board-rest event: the receivers in rank order, until one queues an action.
+    void OnCompleteAllActionEvent();
     void SearchMoveOrShuffle();
     void InsertReceiver(RestReceiver receiver);
     /// The removal look of a piece, which marks it as leaving.

@@ -50,7 +50,7 @@ void Match3Logic::OnFrame() {
     // The board rests only when this frame's match and bonus passes queued nothing either: the
     // step script's exchange would otherwise carry a piece that is being removed to another cell,
     // whose own piece the removal then takes, leaving the first one there busy for good.
-    if (!beganBusy && !stillBusy && _actions.empty()) CallRestReceivers();
+    if (!beganBusy && !stillBusy && _actions.empty()) OnCompleteAllActionEvent();
     if (_actions.empty()) SearchMoveOrShuffle();
     ShowScoreFx();
 }

@@ -187,7 +187,7 @@ void Match3Logic::OnMatchJewel(int itr, MatchType matchType, bool useItem, bool 
 void Match3Logic::OnDestroyJewel(int itr) {
     Jewel* piece = gf ? gf->GetJewel(itr) : nullptr;
     if (!piece) {
-        tartlet::Log::Error("Match3Logic.OnDestroyJewel({}) - jewel == null   type: {}", itr,
+        tartlet::Log::Error("Match3Logic.OnDestroyJewel({0}) - jewel == null   type: {1}", itr,
                             field ? field->GetType(itr) : -1);
         return;
     }

@@ -77,6 +77,10 @@ const MatchResult* Match3Logic::SearchMatchInList(const std::vector<int>& itrs) 
     return SearchFirstMove(static_cast<int>(itrs.size()), 0, false, [&itrs](int k) { return itrs[k]; });
 }
 
+MatchResult Match3Logic::SwapAndCheckIndexes(Index cur, Index next) {
+    return SwapAndCheck(cur, next) ? _swapResult.Clone() : MatchResult::Empty;
+}
+
 MatchResult Match3Logic::SwapAndCheckIndexes1(Index cur, Index next) {
     if (!field->IsNext(cur, next) || !CanSwapCell(next)) return MatchResult::Empty;
     const int curItr = field->IndexToItr(cur);

@@ -35,7 +35,8 @@ struct Index {
     constexpr bool IsValid() const { return i >= 0 && j >= 0; }
     constexpr bool Equals(const Index& other) const { return i == other.i && j == other.j; }
     constexpr bool operator==(const Index& other) const = default;
-    std::string ToString() const { return "Index( i = " + std::to_string(i) + "; j = " + std::to_string(j) + " )"; }
+    /// The form the rules' log lines show.
+    std::string ToString() const;
     glm::ivec2 ToVector2Int() const { return {i, j}; }
 };
 

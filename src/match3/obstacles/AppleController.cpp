@@ -1,7 +1,7 @@
 #include "match3/obstacles/AppleController.h"
 
+#include "board/effects/FxManager.h"
 #include "engine/data/Readers.h"
-#include "match3/obstacles/ObstacleFx.h"
 
 void AppleController::Describe(tartlet::Schema<AppleController>& schema) {
     schema.Field("maxHP", &AppleController::maxHP);
@@ -20,7 +20,7 @@ void AppleController::Damage() {
     if (!box || _curHP < 0) return;
     const auto& apples = box->children();
     if (_curHP < static_cast<int>(apples.size())) {
-        Match3::ObstacleFx::appleDestroyPos = apples[static_cast<std::size_t>(_curHP)]->position();
+        Fx::FxManager::appleDestroyPos = apples[static_cast<std::size_t>(_curHP)]->position();
     }
 }
 

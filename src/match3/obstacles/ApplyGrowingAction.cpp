@@ -1,6 +1,7 @@
 #include "match3/obstacles/ApplyGrowingAction.h"
 
 #include "board/GameField.h"
+#include "board/effects/FxManager.h"
 #include "core/fx/EffectProc.h"
 #include "core/fx/FxActions.h"
 #include "core/fx/FxFlights.h"
@@ -11,7 +12,6 @@
 #include "match3/model/Field.h"
 #include "match3/model/Jewel.h"
 #include "match3/obstacles/GrowingController.h"
-#include "match3/obstacles/ObstacleFx.h"
 #include "match3/spawns/SpecialController.h"
 
 #include <memory>
@@ -29,7 +29,7 @@ constexpr float kArcLift = 1.0f;  // board units above the middle of the flight
 void Pop(Jewel& piece) {
     tartlet::Object& obj = piece.object();
     obj.localScale(glm::vec3(0));
-    Fx::EffectProc& runner = ObstacleFx::Runner(obj);
+    Fx::EffectProc& runner = Fx::FxManager::GetEffectProc(obj);
     auto grow = std::make_shared<Fx::FxScale>(&obj, ApplyGrowingAction::kPopSeconds / 2);
     grow->from = glm::vec3(0);
     grow->to = glm::vec3(kPopScale, kPopScale, 0);
@@ -47,13 +47,13 @@ tartlet::Routine Spread(tartlet::Ref<Match3Logic> logic, std::shared_ptr<ApplyGr
                         int spawnType, int spreadCount) {
     GameField& gf = *logic->gf;
     const glm::vec3 source = gf.IndexToGlobalPoint(gf.field->ItrToIndex(itrFrom));
-    const tartlet::SpriteRef sprite = ObstacleFx::ColourSprite(spawnType);
-    tartlet::Ref<tartlet::Object> waiting = ObstacleFx::MakeNamed(kWaitAsset);
+    const tartlet::SpriteRef sprite = Fx::FxManager::ColourSprite(spawnType);
+    tartlet::Ref<tartlet::Object> waiting = Fx::FxManager::CreateCopy(kWaitAsset);
     if (waiting) waiting->position(source);
     co_await tartlet::Seconds(ApplyGrowingAction::kWaitSeconds);
     if (!logic) co_return;
 
-    ObstacleFx::DestroyTile(gf, CellFlag::GrowingByBomb, source, glm::vec3(1));
+    Fx::FxManager::DestroyTile(source, glm::vec3(1), CellFlag::GrowingByBomb);
     if (waiting) waiting->engine().Destroy(waiting.get());
     std::vector<int> targets;
     for (int k = 0; k < spreadCount; ++k) {
@@ -94,10 +94,10 @@ void ApplyGrowingAction::Start(Match3Logic& logic, int itrFrom, GrowingControlle
 
 void ApplyGrowingAction::MovePart(std::string_view templateName, const tartlet::SpriteRef& sprite, glm::vec3 startPos,
                                   glm::vec3 endPos, float timeFx) {
-    tartlet::Object* part = ObstacleFx::MakeNamed(templateName);
+    tartlet::Object* part = Fx::FxManager::CreateCopy(templateName);
     if (!part) return;
-    ObstacleFx::ShowSprite(*part, sprite, kFlightOrder);
-    Fx::EffectProc& runner = ObstacleFx::Runner(*part);
+    Fx::FxManager::ShowSprite(*part, sprite, kFlightOrder);
+    Fx::EffectProc& runner = Fx::FxManager::GetEffectProc(*part);
     auto fly = std::make_shared<Fx::FxMoveSpline>(part, timeFx);
     fly->points = {startPos, (startPos + endPos) / 2.0f + glm::vec3(0, kArcLift, 0), endPos};
     runner.AddEffect(fly);

@@ -14,7 +14,6 @@
 #include "match3/logic/Match3Logic.h"
 #include "match3/model/Field.h"
 #include "match3/model/Jewel.h"
-#include "match3/obstacles/ObstacleFx.h"
 #include "match3/obstacles/TosterController.h"
 #include "match3/spread/ChocolateSyrupController.h"
 #include "match3/spread/HoneyController.h"
@@ -42,7 +41,7 @@ void GameField::OnMatchJewel(int itr, Match3::MatchType matchType, bool useItem,
         // The spreading layers' own lists follow only when the layer really goes: a busy cell
         // keeps its layer, and its cell must stay in the list.
         if (field->IsState(itr, CellFlag::Honey) && !field->IsState(itr, CellFlag::Lock) && !field->IsLock(itr)) {
-            Match3::ObstacleFx::lastDestroyPos = point;
+            Fx::FxManager::lastDestroyPos = point;
             if (HoneyController::inst) HoneyController::inst->RemoveHoney(itr, matchType);
             OnDestroyTile(itr, CellFlag::Honey, false, false);
         }
@@ -54,7 +53,7 @@ void GameField::OnMatchJewel(int itr, Match3::MatchType matchType, bool useItem,
 
         auto remove = [&](CellFlag layer) { OnDestroyTile(itr, layer, useItem, false); };
         auto downgrade = [&](CellFlag from, CellFlag to) {
-            Match3::ObstacleFx::lastDestroyPos = point;
+            Fx::FxManager::lastDestroyPos = point;
             // The lower grade comes only when the higher one really went.
             OnDestroyTile(itr, from, useItem, false);
             if (to != CellFlag::None && !field->IsState(itr, from)) AddTile(itr, to);
@@ -76,7 +75,7 @@ void GameField::OnMatchJewel(int itr, Match3::MatchType matchType, bool useItem,
         } else if (field->IsState(itr, CellFlag::Brick2)) {
             remove(CellFlag::Brick2);
         } else if (field->IsState(itr, CellFlag::Brick)) {
-            Match3::ObstacleFx::lastDestroyPos = point;
+            Fx::FxManager::lastDestroyPos = point;
             remove(CellFlag::Brick);
         } else if (field->IsState(itr, CellFlag::Pizza)) {
             DamageTile(itr, CellFlag::Pizza);
@@ -175,8 +174,7 @@ void DamageNeighbour(GameField& gf, int hitType, int itr, MatchType matchType, b
     for (CellFlag brick : {CellFlag::Brick3, CellFlag::Brick2, CellFlag::Brick}) {
         if (!field->IsState(itr, brick)) continue;
         if (bonus) return;  // bricks beside a bonus hit stay
-        if (brick == CellFlag::Brick)
-            Match3::ObstacleFx::lastDestroyPos = gf.IndexToGlobalPoint(field->ItrToIndex(itr));
+        if (brick == CellFlag::Brick) Fx::FxManager::lastDestroyPos = gf.IndexToGlobalPoint(field->ItrToIndex(itr));
         gf.OnDestroyTile(itr, brick, false, false);
         return;
     }

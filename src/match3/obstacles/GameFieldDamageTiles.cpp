@@ -14,7 +14,6 @@
 #include "match3/model/Jewel.h"
 #include "match3/obstacles/AppleController.h"
 #include "match3/obstacles/GrowingController.h"
-#include "match3/obstacles/ObstacleFx.h"
 #include "match3/obstacles/Tile.h"
 
 #include <algorithm>
@@ -86,7 +85,7 @@ void GameField::DamageNut(int itr, Match3::MatchType matchType) {
         ReplaceType(itr, type == C::NUT3 ? C::NUT2 : C::NUT1);
         StartRoutine(_UnlockCell(itr, 0, false));
     } else if (type == C::NUT1) {
-        Match3::ObstacleFx::lastDestroyPos = piece->object().position();
+        Fx::FxManager::lastDestroyPos = piece->object().position();
         field->SetLock(itr, true);
         Fx::FxManager::OnJewelDestroy(*piece);
         if (m3Logic) {
@@ -107,7 +106,7 @@ void GameField::DamageCookie(int itr, Match3::MatchType /*matchType*/) {
         ReplaceType(itr, C::NEXT_JEWEL_COOKIE);
         StartRoutine(_UnlockCell(itr, 0, false));
     } else if (piece->type == C::NEXT_JEWEL_COOKIE) {
-        Match3::ObstacleFx::lastDestroyPos = piece->object().position();
+        Fx::FxManager::lastDestroyPos = piece->object().position();
         field->SetLock(itr, true);
         GameSounds::PlayCookieNext();
         Fx::FxManager::OnJewelDestroy(*piece);

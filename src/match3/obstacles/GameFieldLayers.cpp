@@ -3,6 +3,7 @@
 // layer going too), and the routine that frees a cell after its lock.
 #include "board/GameField.h"
 
+#include "board/effects/FxManager.h"
 #include "core/sound/GameSounds.h"
 #include "core/stats/GameStatistic.h"
 #include "match3/actions/JewelAction.h"
@@ -12,7 +13,6 @@
 #include "match3/model/Field.h"
 #include "match3/obstacles/ApplyGrowingAction.h"
 #include "match3/obstacles/GrowingController.h"
-#include "match3/obstacles/ObstacleFx.h"
 #include "match3/spread/JellyController.h"
 
 namespace {
@@ -33,7 +33,7 @@ void GameField::OnDestroyTile(int itr, CellFlag flag, bool useItem, bool ignoreL
     if (flag != CellFlag::Basket) {
         GameSounds::DestroyTile(flag);
         if (m3Logic) m3Logic->SendScore(kTileScore, itr);
-        if (tile) Match3::ObstacleFx::DestroyTile(*this, *tile, flag);
+        if (tile) Fx::FxManager::DestroyTile(*tile, flag);
     }
     if (flag == CellFlag::Apple) {
         // The box counts its hits instead (DamageAppleBox).
@@ -69,7 +69,7 @@ void GameField::OnDestroyTile(int itr, CellFlag flag, bool useItem, bool ignoreL
     case CellFlag::Syrup: lockFor(0, true); break;
     case CellFlag::Jelly:
         if (JellyController::inst) JellyController::inst->Remove(itr);
-        Match3::ObstacleFx::lastDestroyPos = IndexToGlobalPoint(field->ItrToIndex(itr));
+        Fx::FxManager::lastDestroyPos = IndexToGlobalPoint(field->ItrToIndex(itr));
         if (field->IsState(itr, CellFlag::Cherry)) OnDestroyTile(itr, CellFlag::Cherry, false, true);
         lockFor(0, true);
         break;

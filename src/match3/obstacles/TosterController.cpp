@@ -1,11 +1,11 @@
 #include "match3/obstacles/TosterController.h"
 
 #include "board/GameField.h"
+#include "board/effects/FxManager.h"
 #include "core/pool/Spawner.h"
 #include "engine/data/Readers.h"
 #include "match3/logic/Match3Logic.h"
 #include "match3/model/Field.h"
-#include "match3/obstacles/ObstacleFx.h"
 #include "match3/obstacles/TosterItem.h"
 
 namespace {
@@ -51,7 +51,7 @@ void TosterController::GenerateTosters() {
     for (int itr = 0; itr < field.numCells(); ++itr) {
         if (_tosters.contains(itr) || !field.IsState(itr, Match3::CellFlag::Toster) || !TryGetQuad(itr, quad)) continue;
         // Under the board, like the tiles, so that it follows the board's placement and scale.
-        tartlet::Object* view = Match3::ObstacleFx::TakeNamed(kItemAsset, &board->object());
+        tartlet::Object* view = Fx::FxManager::Create(kItemAsset, &board->object());
         TosterItem* item = view ? view->GetComponent<TosterItem>() : nullptr;
         if (view) view->localPosition(board->IndexToWorldPoint(field.ItrToIndex(itr)));
         // A toaster without its view would take hits it cannot show: the build skips it.

@@ -1,6 +1,7 @@
 #include "match3/portals/Winds.h"
 
 #include "board/GameField.h"
+#include "board/effects/FxManager.h"
 #include "core/fx/EffectProc.h"
 #include "core/fx/FxTransform.h"
 #include "core/fx/Transitions.h"
@@ -20,6 +21,11 @@ using Match3::CellFlag;
 
 /// Pieces under these layers do not move, so they do not lean either.
 constexpr CellFlag kImmovable = CellFlag::Lock | CellFlag::Freeze | CellFlag::Jelly | CellFlag::Gift;
+
+/// A piece held by its cell does not lean in the wind.
+bool IsImmovableJewel(const Match3::Field& field, Match3::Index index) {
+    return field.HasAny(index, kImmovable);
+}
 constexpr float kLeanTime = 0.1f;
 constexpr float kSettleTime = 0.3f;
 /// Squared board units within which the marker has reached its point.
@@ -45,11 +51,6 @@ float ArrowTurn(Match3::Wind wind) {
     case Match3::Wind::WindDown: break;
     }
     return 180;
-}
-
-Fx::EffectProc& EffectsOf(tartlet::Object& obj) {
-    if (auto* proc = obj.GetComponent<Fx::EffectProc>()) return *proc;
-    return *obj.AddComponent<Fx::EffectProc>();
 }
 
 std::shared_ptr<Fx::FxMoveTo> LocalMove(tartlet::Object& obj, glm::vec3 to, float seconds,
@@ -157,7 +158,7 @@ void Winds::EndPass() {
 }
 
 void Winds::MoveTo(glm::vec3 point, float seconds) {
-    Fx::EffectProc& proc = EffectsOf(object());
+    Fx::EffectProc& proc = Fx::FxManager::GetEffectProc(object());
     proc.ClearEffects();
     proc.AddEffect(LocalMove(object(), point, seconds, Fx::Transitions::linear));
 }
@@ -169,14 +170,14 @@ void Winds::MoveJewel() {
     Match3::Index index = board->WorldPointToIndex(at.x, at.y);
     index.j -= 1;
     const Match3::Field& field = *board->field;
-    if (!field.IsValidIndex(index) || field.HasAny(index, kImmovable)) return;
+    if (!field.IsValidIndex(index) || IsImmovableJewel(field, index)) return;
     Jewel* piece = board->GetJewel(field.IndexToItr(index));
     if (!piece || piece->object().children().empty()) return;
     // The picture leans, the piece stays: the rules never see it move.
     tartlet::Object& picture = *piece->object().children().front();
     const glm::vec3 rest = picture.localPosition();
     const glm::vec3 lean = rest + WindVector(field.GetCell(index)->windType) * kWobble;
-    Fx::EffectProc& proc = EffectsOf(picture);
+    Fx::EffectProc& proc = Fx::FxManager::GetEffectProc(picture);
     proc.DoneEffects();
     proc.AddEffect(LocalMove(picture, lean, kLeanTime, Fx::Transitions::easeOut));
     proc.AddEffect(LocalMove(picture, rest, kSettleTime, Fx::Transitions::easeOut));

@@ -1,6 +1,7 @@
 #include "match3/spawns/JewelDownLogic.h"
 
 #include "board/GameField.h"
+#include "board/effects/FxManager.h"
 #include "core/pool/Spawner.h"
 #include "core/sound/GameSounds.h"
 #include "core/stats/GameStatistic.h"
@@ -11,7 +12,6 @@
 #include "match3/model/CellExstensions.h"
 #include "match3/model/Field.h"
 #include "match3/model/Jewel.h"
-#include "match3/obstacles/ObstacleFx.h"
 
 #include <algorithm>
 
@@ -72,7 +72,7 @@ void JewelDownLogic::AddDownArrows() {
         if (!shown.empty() && std::find(shown.begin(), shown.end(), itr) == shown.end()) continue;
         const Index index = field.ItrToIndex(itr);
         if (!CanValidDownCell(index)) continue;
-        tartlet::Object* arrow = ObstacleFx::TakeNamed(kArrowAsset, &gf->object());
+        tartlet::Object* arrow = Fx::FxManager::Create(kArrowAsset, &gf->object());
         if (!arrow) return;
         arrow->localPosition(gf->IndexToWorldPoint(index));
         arrow->localEuler({0, 0, kArrowTurn[static_cast<int>(field.GetCell(itr)->windType)]});
@@ -98,8 +98,8 @@ bool JewelDownLogic::CheckDown(Index index) {
     if (!piece || piece->isDestroy) return false;
     gf->field->SetLock(itr, true);
     piece->isDestroy = true;
-    ObstacleFx::lastDestroyPos = piece->object().position();
-    ObstacleFx::ShrinkAway(piece->object(), Match3Logic::kDestroyTime);
+    Fx::FxManager::lastDestroyPos = piece->object().position();
+    Fx::FxManager::ShrinkAway(piece->object(), Match3Logic::kDestroyTime);
     if (gf->m3Logic) {
         gf->m3Logic->AddAction<DestroyJewelAction>(Match3Logic::kDestroyTime, itr, &piece->object());
     }

@@ -1,11 +1,11 @@
 #include "match3/spawns/SpecialController.h"
 
 #include "board/GameField.h"
+#include "board/effects/FxManager.h"
 #include "engine/Log.h"
 #include "engine/data/Readers.h"
 #include "match3/model/Field.h"
 #include "match3/model/Jewel.h"
-#include "match3/obstacles/ObstacleFx.h"
 
 #include <charconv>
 
@@ -62,7 +62,7 @@ void SpecialController::OnNewJewelObject(tartlet::Ref<tartlet::Object> pieceObje
 void SpecialController::Mark(Jewel& piece) {
     piece.isSpecial = true;
     // The marker rides on the piece; the piece's Release takes it off again.
-    if (tartlet::Object* marker = ObstacleFx::MakeNamed(kMarkerAsset, &piece.object())) {
+    if (tartlet::Object* marker = Fx::FxManager::CreateCopy(kMarkerAsset, &piece.object())) {
         marker->localPosition({0, 0, 0});
     }
 }

@@ -215,7 +215,10 @@ void EditorField::AddLayer(int itr, CellFlag layer) {
         break;
     case CellFlag::Gift:
     case CellFlag::Syrup: PrepareC(itr); break;
-    case CellFlag::Gift2: PrepareC(itr), gf->EditSetGift(gf->AddTile(itr, CellFlag::Gift)); break;
+    case CellFlag::Gift2:
+        PrepareC(itr);
+        gf->AddTile(itr, CellFlag::Gift);
+        break;
     case CellFlag::Empty:
         gf->RemoveJewel(itr);
         StripLayers(itr);
@@ -271,9 +274,8 @@ void EditorField::AddLayer(int itr, CellFlag layer) {
     if (layer == CellFlag::Bee || layer == CellFlag::Hidden) {
         model.AddState(itr, layer);
     } else {
-        tartlet::Object* tile = gf->AddTile(itr, layer);
-        // Gifts and syrup cover the piece in play; in the editor they let it show through.
-        if (layer == CellFlag::Gift || layer == CellFlag::Gift2 || layer == CellFlag::Syrup) gf->EditSetGift(tile);
+        // On the editor's board AddTile draws gifts and syrup see-through, so the piece shows.
+        gf->AddTile(itr, layer);
     }
 }
 

@@ -1,0 +1,39 @@
+#pragma once
+// Keeps a tall board off the kitchen's wall shelf. The backdrop is drawn for a board of up to nine
+// rows under the level's header; an eleven-row board would cover the shelf of jars and the
+// window sill. Then the backdrop grows about its bottom edge, the table cloth staying where it is,
+// until the shelf's underside clears the board's top edge. The board itself never moves: its
+// place and scale are fixed for the multi-screen levels' touches. It sits on the backdrop object
+// and reads the running board each late frame, so every level build is followed.
+
+#include "engine/core/Component.h"
+
+class GameField;
+namespace tartlet {
+class SpriteRenderer;
+}
+
+class BackdropFit : public tartlet::Component {
+public:
+    static void Describe(tartlet::Schema<BackdropFit>& schema);
+
+    /// The scale that lifts a shelf at `shelfLine` above `boardTop`, growing about `bottom`
+    /// (world y values at scale 1); 1 when the shelf is clear.
+    static float FitScale(float boardTop, float shelfLine, float bottom);
+
+    /// The board whose top edge the shelf must clear.
+    tartlet::Ref<GameField> board;
+    /// The shelf's underside at scale 1, above the backdrop's centre (world units).
+    float shelfLine = 2.64f;
+    /// World units between the board's top edge and the shelf.
+    float clearance = 0.12f;
+
+protected:
+    void OnCreated() override;
+    void OnLateFrame() override;
+
+private:
+    tartlet::Ref<tartlet::SpriteRenderer> picture_;
+    /// The backdrop's centre at scale 1, as the scene places it.
+    float centreY_ = 0;
+};
