@@ -1,4 +1,5 @@
 #include "PetFixture.h"
+#include "core/sound/GameSounds.h"
 #include "engine/anim/Animator.h"
 #include "pet/anim/AnimationController.h"
 
@@ -32,6 +33,13 @@ TEST_F(PetAnimationTest, AOneShotHoldsTheOthersOffUntilItsClipEndsButVictoryAlwa
     EXPECT_FALSE(pet->playingAnimation) << "the clip's end event ends the one-shot";
     pet->PlayRefuseInGame();
     EXPECT_TRUE(Playing("Refuse"));
+}
+
+// The level's cue of a big match reaches the pet: a swap's own four cheers it as a cascade's does.
+TEST_F(PetAnimationTest, TheBigMatchCueCheersThePet) {
+    GameSounds::applauseInGame().Raise();
+    EXPECT_TRUE(Playing("Applause"));
+    EXPECT_TRUE(pet->playingAnimation);
 }
 
 TEST_F(PetAnimationTest, ATapHitsAndASecondTouchWithinASecondIsIgnored) {

@@ -2,6 +2,7 @@
 #include "engine/input/PointerSystem.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Text.h"
 #include "pet/games/Ball.h"
 #include "pet/games/BallGameController.h"
 
@@ -14,7 +15,11 @@ namespace {
 class BallGameTest : public PetTest {
 protected:
     void SetUp() override {
-        StartPet("  - {name: Camera, tag: MainCamera, Camera: {orthographicSize: 9.6}}\n  - {use: pet/BallGame}\n");
+        StartPet(
+            "  - {name: Camera, tag: MainCamera, Camera: {orthographicSize: 9.6}}\n"
+            "  - {use: pet/BallGame, BallGameController: {homeCount: /HomeCount, homeCountText: "
+            "/HomeCount/Number}}\n"
+            "  - {name: HomeCount, active: false, children: [{name: Number, Text: {text: \"\"}}]}\n");
         pointer_ = std::make_unique<PointerSystem>(*engine_);
         physics_ = std::make_unique<Physics2D>(*engine_);
         engine_->AddSystem(pointer_.get());
@@ -98,15 +103,25 @@ TEST_F(BallGameTest, AThrowIsCaughtHeldAndSentBackToTheStart) {
     EXPECT_FALSE(ball->activeInHierarchy());
 }
 
-TEST_F(BallGameTest, TheStartEventWorksAfterTheObjectWasSwitchedOff) {
+// The home toggle raises the start event, after the training screen may have switched the game
+// off; the count beside the toggle shows for as long as that game runs.
+TEST_F(BallGameTest, TheStartEventWorksAfterTheObjectWasSwitchedOffAndShowsTheCountBesideTheToggle) {
     Find("BallGame")->SetActive(false);
     Frames(1);
     game->startPlayInBall.Invoke();
     Frames(1);
     EXPECT_TRUE(game->playInBall);
     EXPECT_TRUE(ball->activeInHierarchy());
+    Object* homeCount = Find("HomeCount");
+    auto* number = Find("HomeCount/Number")->GetComponent<Text>();
+    EXPECT_TRUE(homeCount->activeInHierarchy());
+    EXPECT_EQ(number->text(), "0");
+    HoldOnBall(2);
+    ASSERT_TRUE(FlyUntilCaught(3));
+    EXPECT_EQ(number->text(), "1");
     game->stopPlayInBall.Invoke();
     EXPECT_FALSE(game->playInBall);
+    EXPECT_FALSE(homeCount->activeInHierarchy());
 }
 
 TEST_F(BallGameTest, AThrowWithoutTheCatchZoneIsMissedAndComesBack) {

@@ -1,9 +1,11 @@
 #include "PetFixture.h"
+#include "engine/anim/SequenceAsset.h"
 #include "engine/ui/Text.h"
 #include "pet/reactions/EventTable.h"
 #include "pet/reactions/InputBlocker.h"
 #include "pet/reactions/ReactionCollection.h"
 #include "pet/reactions/RoomServices.h"
+#include "pet/reactions/SequenceEvents.h"
 #include "pet/reactions/SimpleReactions.h"
 #include "pet/reactions/TimedReactions.h"
 
@@ -25,7 +27,8 @@ const std::string kRoom =
     "      - {name: Tip, ReactionCollection: {reactions: [../OneTag]}}\n"
     "      - {name: Caption, ReactionCollection: {reactions: [../Later]}}\n"
     "      - {name: Dialog, ReactionCollection: {reactions: [../Talk]}}\n"
-    "      - {name: Stage, Director: {sequence: pet/RoomSequence}, EventTable: {m_Entries: [{m_Key: Cheer}]}}\n"
+    "      - {name: Stage, Director: {sequence: pet/RoomSequence}, EventTrack: {}, EventTable: {m_Entries: [{m_Key: "
+    "Cheer}]}}\n"
     "      - {name: Play, SequenceReaction: {sequenceDirector: ../Stage}}\n"
     "      - {name: Show, ReactionCollection: {reactions: [../Play]}}\n"
     "      - name: Services\n"
@@ -124,11 +127,35 @@ TEST_F(ReactionKindsTest, ASequenceHoldsItsCollectionForItsLengthAndRaisesItsEve
     EXPECT_EQ(cheers, 0);
     Seconds(0.4f);  // the cheer is at 1.2 s
     EXPECT_EQ(cheers, 1);
-    Seconds(0.9f);
+    Seconds(1.7f);
     EXPECT_TRUE(show.Reacting());
-    Seconds(0.3f);  // 2.4 s and a frame for the delay of 0
+    Seconds(0.2f);  // the last event clip ends at 3.2 s; a frame more for the delay of 0
     EXPECT_FALSE(show.Reacting());
     EXPECT_EQ(cheers, 1);
+}
+
+// A clip's step comes from the track's table, which it never grows; a preview frame or a name
+// the table lacks plays nothing.
+TEST_F(ReactionKindsTest, AnEventClipRaisesItsEventOnlyOnAPlayingFrameAndItsTrackNamesItsClips) {
+    using namespace SequenceEvents;
+    Object& stage = *Find("Room/Stage");
+    auto* table = stage.GetComponent<EventTable>();
+    int cheers = 0;
+    table->GetEvent("Cheer", false)->Add([&] { ++cheers; });
+    EventClip{"Cheer"}.CreatePlayer(stage).OnClipStart({});
+    EventClip{"Cheer"}.CreatePlayer(stage).OnClipStart({.evaluating = true});
+    EventClip{"Nobody"}.CreatePlayer(stage).OnClipStart({});
+    EventClip{""}.CreatePlayer(stage).OnClipStart({});
+    EXPECT_EQ(cheers, 1);
+    EXPECT_EQ(table->m_Entries.size(), 1u);
+
+    SequenceTrack track;
+    track.kind = SequenceTrack::Kind::Calls;
+    SequenceClip named, unnamed;
+    named.operation = unnamed.operation = EventTrack::kOperation;
+    named.argument = Value(std::string("Cheer"));
+    track.clips = {named, unnamed};
+    EXPECT_EQ(EventTrack::CreateMixer(track), (std::vector<std::string>{"Cheer", "<<Empty>>"}));
 }
 
 }  // namespace

@@ -89,6 +89,14 @@ TEST_F(ReactionsTest, TheLastGlobalEntryOfAHashDecidesAndAnUnknownHashFails) {
     EXPECT_FALSE(AllConditions::CheckCondition({"", false, 99}));
 }
 
+// A scene started without the run's root loads the story from its template when first asked.
+TEST_F(PetTest, WithoutTheRunsRootTheStoryIsLoadedFromItsTemplate) {
+    StartWith("");
+    ASSERT_TRUE(AllConditions::Instance());
+    EXPECT_TRUE(AllConditions::CheckCondition({"", false, 1}));
+    EXPECT_EQ(Find("Story")->GetComponent<AllConditions>(), AllConditions::Instance());
+}
+
 TEST(InputBlocks, AnUnbalancedRemoveStaysAtZero) {
     SimpleBlocker blocker;
     for (int i = 0; i < 3; ++i) blocker.AddBlock(nullptr);

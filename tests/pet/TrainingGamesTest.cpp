@@ -1,4 +1,5 @@
 #include "PetFixture.h"
+#include "engine/ui/Rect.h"
 #include "pet/games/BallGameController.h"
 #include "pet/games/Hit.h"
 #include "pet/games/PanchingController.h"
@@ -17,7 +18,8 @@ protected:
             "  - {name: Bag, active: false, PanchingController: {panchingBag: /Area, hit: pet/BagTarget, timerToGame: "
             "3}}\n"
             "  - {name: Area, children: [{name: Frame}]}\n"
-            "  - name: Run\n    active: false\n    RunController:\n      timerToGame: 3\n"
+            "  - {name: Bar, ScrollBar: {handle: Handle, value: 0.9, size: 1}, children: [{name: Handle, Rect: {}}]}\n"
+            "  - name: Run\n    active: false\n    RunController:\n      timerToGame: 3\n      scrollBar: /Bar\n"
             "      levels: [{scrollValue: 0.5, scrollSize: 0.2}, {scrollValue: 0.5, scrollSize: 0.2},\n"
             "               {scrollValue: 0.5, scrollSize: 0.2}, {scrollValue: 0.5, scrollSize: 0.2},\n"
             "               {scrollValue: 0.5, scrollSize: 0.2}]\n");
@@ -65,6 +67,10 @@ TEST_F(TrainingGamesTest, TheRunWarmsUpToTheWindowAndFailsWithoutTaps) {
     EXPECT_TRUE(run->running());
     EXPECT_NEAR(run->speed(), 1.9f, 0.05f);
     EXPECT_TRUE(run->InWindow());
+    // The window is the scroll bar's handle: value 0.5, size 0.2 spans 0.4 .. 0.6 of the gauge.
+    const Rect* handle = Find("Bar/Handle")->GetComponent<Rect>();
+    EXPECT_NEAR(handle->anchorMin().x, 0.4f, 1e-5f);
+    EXPECT_NEAR(handle->anchorMax().x, 0.6f, 1e-5f);
     Seconds(0.6f);  // the speed decays by 0.44 a second below 1.68
     EXPECT_FALSE(run->running()) << "leaving the window restarted the countdown";
 }

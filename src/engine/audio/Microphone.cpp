@@ -5,12 +5,14 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace tartlet {
 namespace {
 
 class SdlMicrophone : public Microphone {
 public:
+    explicit SdlMicrophone(std::string name = {}) : name_(std::move(name)) {}
     ~SdlMicrophone() override { Stop(); }
 
     bool Start(int frequency) override {
@@ -22,7 +24,7 @@ public:
         wanted.samples = kBufferFrames;
         wanted.callback = nullptr;  // queued: the main thread dequeues
         SDL_AudioSpec got{};
-        device_ = SDL_OpenAudioDevice(nullptr, 1, &wanted, &got, 0);
+        device_ = SDL_OpenAudioDevice(name_.empty() ? nullptr : name_.c_str(), 1, &wanted, &got, 0);
         if (device_ == 0) {
             Log::Warning("Microphone: cannot open the capture device: {}", SDL_GetError());
             return false;
@@ -45,6 +47,7 @@ public:
 
 private:
     static constexpr Uint16 kBufferFrames = 1024;
+    std::string name_;  // empty: the default device
     SDL_AudioDeviceID device_ = 0;
 };
 
@@ -59,8 +62,22 @@ bool Microphone::Available() {
 }
 
 std::unique_ptr<Microphone> Microphone::OpenDefault() {
+    return Open({});
+}
+
+std::vector<std::string> Microphone::DeviceNames() {
+    std::vector<std::string> names;
+    if (!EnsureAudio()) return names;
+    const int count = SDL_GetNumAudioDevices(1);
+    for (int i = 0; i < count; ++i) {
+        if (const char* name = SDL_GetAudioDeviceName(i, 1)) names.emplace_back(name);
+    }
+    return names;
+}
+
+std::unique_ptr<Microphone> Microphone::Open(const std::string& name) {
     if (!Available()) return nullptr;
-    return std::make_unique<SdlMicrophone>();
+    return std::make_unique<SdlMicrophone>(name);
 }
 
 }  // namespace tartlet

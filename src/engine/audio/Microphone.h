@@ -8,6 +8,8 @@
 #include <cstddef>
 #include <memory>
 #include <span>
+#include <string>
+#include <vector>
 
 namespace tartlet {
 
@@ -24,6 +26,10 @@ public:
     static bool Available();
     /// The default capture device, or none.
     static std::unique_ptr<Microphone> OpenDefault();
+    /// The machine's capture devices by name (none on the dummy driver).
+    static std::vector<std::string> DeviceNames();
+    /// The capture device of that name ("": the default), or none.
+    static std::unique_ptr<Microphone> Open(const std::string& name);
 };
 
 }  // namespace tartlet

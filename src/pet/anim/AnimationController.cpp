@@ -2,6 +2,7 @@
 
 #include "engine/data/Readers.h"
 
+#include "core/sound/GameSounds.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/input/PointerSystem.h"
@@ -46,6 +47,12 @@ void AnimationController::OnCreated() {
     // before the pet's.
     animator_ = object().GetComponent<Animator>();
     if (!inst) inst = this;
+    // A big match of the player's own swap cheers through the level's sound cue.
+    GameSounds::applauseInGame().Add(this, &AnimationController::OnBigMatch);
+}
+
+void AnimationController::OnBigMatch() {
+    if (inst.get() == this) PlayApplauseInGame();
 }
 
 void AnimationController::OnFrame() {

@@ -6,8 +6,8 @@
 //     holds the others off; each clip's end event calls EndPlayingAnimation. Victory always plays.
 //   - touch reactions (Hit, Pleasure, face hits): each blocks further touches for one second.
 // The rules, the hint's power meter and the level call the one-shots through `inst` when a pet is
-// in the scene; touch areas and clip events call the rest by name. One controller per scene: the
-// first that starts is `inst` until its scene goes.
+// in the scene, and a big match's sound cue (GameSounds::applauseInGame) cheers it; touch areas and clip events call
+// the rest by name. One controller per scene: the first that starts is `inst` until its scene goes.
 
 #include "engine/core/Component.h"
 
@@ -76,6 +76,9 @@ private:
     void PlayOneShot(std::string_view state);
     bool PointerHeld() const;
     Routine Touch();
+    /// The level's sound cue of a match of four or a big bonus: the swap's own matches reach the
+    /// pet only through it.
+    void OnBigMatch();
 
     Ref<Animator> animator_;
 };

@@ -23,6 +23,8 @@ void BallGameController::Describe(Schema<BallGameController>& schema) {
     schema.Field("target", &BallGameController::target);
     schema.Field("ballView", &BallGameController::ballView);
     schema.Field("countText", &BallGameController::countText);
+    schema.Field("homeCount", &BallGameController::homeCount);
+    schema.Field("homeCountText", &BallGameController::homeCountText);
     schema.Field("UICamera", &BallGameController::UICamera);
     schema.Field("animator", &BallGameController::animator);
     schema.Field("waitTime", &BallGameController::waitTime);
@@ -73,14 +75,13 @@ void BallGameController::OnDestroyed() {
 void BallGameController::count(int value) {
     count_ = value;
     if (countText) countText->text(std::to_string(value));
+    if (homeCountText) homeCountText->text(std::to_string(value));
 }
 
-Body2D* BallGameController::body() const {
-    return ball ? ball->GetComponent<Body2D>() : nullptr;
-}
-
-Ball* BallGameController::ballComponent() const {
-    return ball ? ball->GetComponent<Ball>() : nullptr;
+void BallGameController::TakeBall() {
+    if (!ball) return;
+    ballComponent = ball->GetComponent<Ball>();
+    rigBodyBall = ball->GetComponent<Body2D>();
 }
 
 glm::vec3 BallGameController::ToWorld(const glm::vec3& local) const {
@@ -91,9 +92,12 @@ void BallGameController::GameStart() {
     // The selector may have switched this object off: the event's start needs it on.
     object().SetActive(true);
     if (!isActiveAndEnabled()) return;
+    TakeBall();
     if (ball) ball->SetActive(true);
     if (ballView) ballView->SetActive(true);
-    if (Body2D* rigid = body()) rigid->kinematic(true);
+    if (homeCount) homeCount->SetActive(true);
+    count(count_);
+    if (rigBodyBall) rigBodyBall->kinematic(true);
     stopDistance = target ? -2 * target->position().z : 0;
     Park();
     afterInit = true;
@@ -111,6 +115,7 @@ void BallGameController::GameStop() {
     StopRoutine(catching_);
     inTarget = false;
     if (ballView) ballView->SetActive(false);
+    if (homeCount) homeCount->SetActive(false);
     if (ball) ball->SetActive(false);
     playInBall = false;
     afterInit = false;
@@ -123,14 +128,14 @@ void BallGameController::GameStop() {
 void BallGameController::Park() {
     if (!ball) return;
     ball->position(ToWorld(defaultPositionBall));
-    if (Ball* spin = ballComponent()) {
+    if (Ball* spin = ballComponent.get()) {
         spin->rotate = false;
         spin->Teleported();
     }
 }
 
 void BallGameController::Still() {
-    if (Body2D* rigid = body()) {
+    if (Body2D* rigid = rigBodyBall.get()) {
         rigid->useGravity(false);
         rigid->kinematic(true);
     }
@@ -163,7 +168,7 @@ void BallGameController::HandlePress() {
         const bool onBall = PointerOnBall(hitSomething);
         if (hitSomething && !onBall) return;
         if (onBall) {
-            if (Body2D* rigid = body()) {
+            if (Body2D* rigid = rigBodyBall.get()) {
                 rigid->useGravity(false);
                 rigid->kinematic(true);
                 rigid->kinematic(false);
@@ -198,8 +203,8 @@ void BallGameController::HandleReturnWait() {
 }
 
 void BallGameController::StepFlight() {
-    Body2D* rigid = body();
-    Ball* spin = ballComponent();
+    Body2D* rigid = rigBodyBall.get();
+    Ball* spin = ballComponent.get();
     if (ballStartFly) {
         if (rigid) {
             rigid->useGravity(true);
@@ -248,7 +253,7 @@ Routine BallGameController::Catch() {
     co_await Seconds(kCatchSeconds);
     if (ball) ball->localPosition(positionInTarget);
     Still();
-    if (Ball* spin = ballComponent()) {
+    if (Ball* spin = ballComponent.get()) {
         spin->rotate = false;
         spin->Teleported();
     }

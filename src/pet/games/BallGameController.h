@@ -16,7 +16,7 @@
 // the catch and its "hold still" event waits for EndAnimationBallGame.
 
 #include "engine/core/Component.h"
-#include "engine/ui/Callback.h"
+#include "pet/reactions/SceneEvent.h"
 
 #include <glm/vec3.hpp>
 #include <vector>
@@ -61,6 +61,12 @@ public:
 
     Ref<Object> ball, target, ballView;
     Ref<Text> countText;
+    /// The count beside the home page's ball toggle, shown while a game runs, wherever started.
+    Ref<Object> homeCount;
+    Ref<Text> homeCountText;
+    /// Taken from `ball` when a game starts.
+    Ref<Body2D> rigBodyBall;
+    Ref<Ball> ballComponent;
     Ref<Camera> UICamera;  // none: the main camera
     Ref<AnimationController> animator;
 
@@ -79,7 +85,7 @@ public:
     std::vector<glm::vec3> returnedPositionPoints;
     glm::vec3 returnedPointChose{0};
 
-    Callback<> startPlayInBall, stopPlayInBall;
+    SceneEvent startPlayInBall, stopPlayInBall;
 
 protected:
     void OnCreated() override;
@@ -98,8 +104,7 @@ private:
     glm::vec3 ToWorld(const glm::vec3& local) const;
     Routine Catch();
 
-    Body2D* body() const;
-    Ball* ballComponent() const;
+    void TakeBall();
 
     int count_ = 0;
     RoutineHandle catching_;

@@ -4,8 +4,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
 #include "engine/data/Readers.h"
-#include "engine/ui/Rect.h"
 #include "engine/ui/Slider.h"
+#include "pet/games/ScrollBar.h"
 #include "pet/games/TimeToStartGame.h"
 
 #include <algorithm>
@@ -21,7 +21,7 @@ void RunController::RunData::Describe(Schema<RunData>& schema) {
 void RunController::Describe(Schema<RunController>& schema) {
     schema.Field("animator", &RunController::animator);
     schema.Field("slider", &RunController::slider);
-    schema.Field("window", &RunController::window);
+    schema.Field("scrollBar", &RunController::scrollBar);
     schema.Field("timeToStartGame", &RunController::timeToStartGame);
     schema.Field("timerToGame", &RunController::timerToGame);
     schema.Field("maxSpeed", &RunController::_maxSpeed);
@@ -52,10 +52,10 @@ void RunController::GameStart() {
         size_ = levels[0].scrollSize;
         value_ = levels[0].scrollValue;
     }
-    tempSize = size_;
-    tempValue = value_;
     t = 1;
     ShowWindow();
+    tempSize = windowSize();
+    tempValue = windowValue();
     speed(0);
     ShowSpeed();
     _isSpeedReady = false;
@@ -81,8 +81,8 @@ Routine RunController::CountLevel() {
         co_await Seconds(kStepSeconds);
         level(level_ + 1);
         if (level_ > kFirstRandom) level(engine().random().Range(kFirstRandom, static_cast<int>(levels.size())));
-        tempSize = size_;
-        tempValue = value_;
+        tempSize = windowSize();
+        tempValue = windowValue();
         t = 0;
     }
 }
@@ -93,7 +93,8 @@ void RunController::OssikAddSpeed() {
 
 bool RunController::InWindow() const {
     const float n = (speed_ - _minSpeed) / (_maxSpeed - _minSpeed);
-    return !(n > value_ + size_ * (1 - value_) || n < value_ - size_ * value_);
+    const float value = windowValue(), size = windowSize();
+    return !(n > value + size * (1 - value) || n < value - size * value);
 }
 
 void RunController::OnFrame() {
@@ -119,11 +120,19 @@ void RunController::ShowSpeed() {
     if (slider) slider->value(speed_);
 }
 
+float RunController::windowValue() const {
+    return scrollBar ? scrollBar->value() : value_;
+}
+
+float RunController::windowSize() const {
+    return scrollBar ? scrollBar->size() : size_;
+}
+
 void RunController::ShowWindow() {
-    if (!window) return;
-    // The band spans the speeds the window accepts, on the gauge's own 0..1.
-    window->anchorMin({value_ - size_ * value_, 0});
-    window->anchorMax({value_ + size_ * (1 - value_), 1});
+    if (!scrollBar) return;
+    // The handle spans the speeds the window accepts, on the gauge's own 0..1.
+    scrollBar->size(size_);
+    scrollBar->value(value_);
 }
 
 void RunController::OnDisabled() {

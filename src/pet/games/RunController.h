@@ -3,8 +3,8 @@
 // the speed warms up from 0.8 to 1.9; then it decays by itself (a fifth of the gauge's range a
 // second) and each tap adds 0.1. The normalised speed must stay inside a target window on the
 // gauge that moves every 3 s (windows 0, 1, 2, 3, then at random from 3 on, blending over 5 s);
-// leaving it restarts the run. The window is drawn as a band over the gauge (`window`, stretched
-// by its anchors). UITrainingPanel starts it by GameStart.
+// leaving it restarts the run. The window is a scroll bar's handle over the gauge (`scrollBar`:
+// its value and size). UITrainingPanel starts it by GameStart.
 
 #include "engine/core/Component.h"
 
@@ -13,7 +13,7 @@
 namespace tartlet {
 
 class Animator;
-class Rect;
+class ScrollBar;
 class Slider;
 class TimeToStartGame;
 
@@ -43,14 +43,14 @@ public:
     int level() const { return level_; }
     void level(int value);
     /// The window now: its place and width on the gauge, 0..1.
-    float windowValue() const { return value_; }
-    float windowSize() const { return size_; }
+    float windowValue() const;
+    float windowSize() const;
     bool InWindow() const;
     bool running() const { return _isStartGame && _isReady; }
 
     Ref<Animator> animator;
     Ref<Slider> slider;
-    Ref<Rect> window;
+    Ref<ScrollBar> scrollBar;
     Ref<TimeToStartGame> timeToStartGame;
     int timerToGame = 3;
     float _maxSpeed = 3, _minSpeed = 0.8f;

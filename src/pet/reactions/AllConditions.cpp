@@ -1,6 +1,7 @@
 #include "pet/reactions/AllConditions.h"
 
 #include "engine/Log.h"
+#include "engine/assets/Assets.h"
 #include "engine/core/Engine.h"
 #include "engine/data/Readers.h"
 #include "pet/reactions/InputBlocker.h"
@@ -27,18 +28,26 @@ void AllConditions::OnCreated() {
 
 AllConditions* AllConditions::Instance() {
     if (!instance_ && Engine::hasCurrent()) instance_ = Engine::current().FindObjectOfType<AllConditions>(true);
-    if (!instance_) Log::Error("AllConditions has not been created yet: the start-up scene's root holds it.");
+    if (!instance_ && Engine::hasCurrent()) instance_ = Load(Engine::current());
+    if (!instance_) Log::Error(kMissing);
     return instance_.get();
 }
 
-bool AllConditions::CheckCondition(const Condition& required) {
+AllConditions* AllConditions::Load(Engine& engine) {
+    // Normally the start-up scene's root holds the story; a scene started on its own loads one.
+    if (engine.assets().Find(std::string("templates/") + kLoadPath + ".yaml").empty()) return nullptr;
+    Object* loaded = engine.Instantiate(kLoadPath);
+    return loaded ? loaded->GetComponent<AllConditions>() : nullptr;
+}
+
+bool AllConditions::CheckCondition(const Condition& requiredCondition) {
     const AllConditions* all = Instance();
     if (!all || all->conditions.empty()) return false;
     const Condition* match = nullptr;
     for (const Condition& entry : all->conditions) {
-        if (entry.hash == required.hash) match = &entry;
+        if (entry.hash == requiredCondition.hash) match = &entry;
     }
-    return match && match->satisfied == required.satisfied;
+    return match && match->satisfied == requiredCondition.satisfied;
 }
 
 void AllConditions::Reset() {

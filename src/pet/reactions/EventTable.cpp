@@ -14,7 +14,7 @@ void EventTable::Describe(Schema<EventTable>& schema) {
     schema.Operation("Invoke", &EventTable::Invoke);
 }
 
-Callback<>* EventTable::GetEvent(const std::string& key, bool addIfNotFound) {
+SceneEvent* EventTable::GetEvent(const std::string& key, bool addIfNotFound) {
     for (Entry& entry : m_Entries) {
         if (entry.m_Key == key) return &entry.m_Event;
     }
@@ -23,7 +23,7 @@ Callback<>* EventTable::GetEvent(const std::string& key, bool addIfNotFound) {
     return &m_Entries.back().m_Event;
 }
 
-int EventTable::IndexOf(const Callback<>* event) const {
+int EventTable::IndexOf(const SceneEvent* event) const {
     int index = 0;
     for (const Entry& entry : m_Entries) {
         if (&entry.m_Event == event) return index;
@@ -33,7 +33,7 @@ int EventTable::IndexOf(const Callback<>* event) const {
 }
 
 void EventTable::Invoke(std::string key) {
-    if (Callback<>* event = GetEvent(key, false)) event->Invoke();
+    if (SceneEvent* event = GetEvent(key, false)) event->Invoke();
 }
 
 }  // namespace tartlet

@@ -8,7 +8,7 @@
 // ReactionCollection::OnStarted calls Init on each of its reactions; React on firing.
 
 #include "engine/core/Component.h"
-#include "engine/ui/Callback.h"
+#include "pet/reactions/SceneEvent.h"
 
 namespace tartlet {
 
@@ -20,7 +20,7 @@ public:
     /// Its collection: the one that last started with it in its list.
     Ref<ReactionCollection> Parent;
     /// Raised by the kinds that complete, when they have.
-    Callback<> OnComplite;
+    SceneEvent OnComplite;
 
     bool Reacting() const { return reacting_; }
     void Reacting(bool value) { reacting_ = value; }

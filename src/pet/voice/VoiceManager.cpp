@@ -33,6 +33,7 @@ std::string ClipKey(const SoundClip& entry) {
 void VoiceManager::Describe(Schema<VoiceManager>& schema) {
     schema.Field("defaultClips", &VoiceManager::defaultClips);
     schema.Field("volumeVoice", &VoiceManager::volumeVoice);
+    schema.Field("choisenMicrophone", &VoiceManager::choisenMicrophone);
     schema.Field("timeClip", &VoiceManager::timeClip);
     schema.Field("frequencyClip", &VoiceManager::frequencyClip);
     schema.Field("chekRecordTime", &VoiceManager::chekRecordTime);
@@ -65,8 +66,8 @@ void VoiceManager::OnStarted() {
     }
     repeatengOn = false;
     // A test's microphone comes as a service; otherwise the machine's, when it has one.
-    microphone_ = engine().Service<Microphone>();
-    hasMicrophone_ = microphone_ != nullptr || Microphone::Available();
+    microListener = engine().Service<Microphone>();
+    ChekMicrophoneDevices();
     LoadRecordings();
 }
 
@@ -79,12 +80,37 @@ std::string VoiceManager::Folder() const {
     return folder ? folder->path().string() : std::string();
 }
 
+void VoiceManager::ChekMicrophoneDevices() {
+    if (microListener) {
+        hasMicrophone_ = true;
+        return;
+    }
+    const std::vector<std::string> names = Microphone::DeviceNames();
+    hasMicrophone_ = !names.empty();
+    if (std::find(names.begin(), names.end(), choisenMicrophone) == names.end()) ChoiseDefaultMicrophone();
+}
+
+void VoiceManager::ChoiseDefaultMicrophone() {
+    const std::vector<std::string> names = Microphone::DeviceNames();
+    choisenMicrophone = names.empty() ? std::string() : names.front();
+}
+
+std::string VoiceManager::RecordingUrl(const std::string& folder, const std::string& name) {
+    return kFileScheme + folder + "/" + name + ".wav";
+}
+
+std::string VoiceManager::PathOfUrl(const std::string& url) {
+    // "file:///" + an absolute folder doubles the root's slash; the path is the same.
+    std::string path = url.starts_with(kFileScheme) ? "/" + url.substr(std::string_view(kFileScheme).size()) : url;
+    return std::filesystem::path(path).lexically_normal().string();
+}
+
 void VoiceManager::LoadRecordings() {
     const std::string folder = Folder();
     if (folder.empty()) return;
     for (const SoundClip& entry : defaultClips) {
         const std::string key = ClipKey(entry);
-        const auto path = std::filesystem::path(folder) / (key + ".wav");
+        const std::filesystem::path path = PathOfUrl(RecordingUrl(folder, key));
         std::error_code error;
         if (!std::filesystem::exists(path, error)) continue;
         WavFile::Result read = WavFile::Read(path);
@@ -161,17 +187,17 @@ void VoiceManager::ResetRecorder() {
 
 bool VoiceManager::OpenMicrophone() {
     if (microphoneOpen_) return true;
-    if (!microphone_) {
-        ownMicrophone_ = Microphone::OpenDefault();
-        microphone_ = ownMicrophone_.get();
+    if (!microListener) {
+        ownMicrophone_ = Microphone::Open(choisenMicrophone);
+        microListener = ownMicrophone_.get();
     }
-    hasMicrophone_ = microphone_ != nullptr;
-    microphoneOpen_ = microphone_ && microphone_->Start(frequencyClip);
+    hasMicrophone_ = microListener != nullptr;
+    microphoneOpen_ = microListener && microListener->Start(frequencyClip);
     return microphoneOpen_;
 }
 
 void VoiceManager::CloseMicrophone() {
-    if (microphoneOpen_ && microphone_) microphone_->Stop();
+    if (microphoneOpen_ && microListener) microListener->Stop();
     microphoneOpen_ = false;
 }
 
@@ -183,7 +209,7 @@ void VoiceManager::Capture() {
     const std::size_t limit = static_cast<std::size_t>(std::max(0, timeClip)) * std::max(1, frequencyClip);
     std::vector<float> chunk(static_cast<std::size_t>(std::max(1, frequencyClip)) / 10 + 1);
     bool loud = false;
-    for (std::size_t read; (read = microphone_->Read(chunk)) > 0;) {
+    for (std::size_t read; (read = microListener->Read(chunk)) > 0;) {
         if (!recording_ && !repeatengOn) continue;  // drained and dropped
         const bool speaking = RmsDecibels(std::span<const float>(chunk.data(), read)) > kSpeakingDb;
         loud = loud || speaking;

@@ -64,9 +64,17 @@ public:
     /// Loudness of any number of samples, in the same dB.
     static float RmsDecibels(std::span<const float> samples);
 
+    /// Takes the machine's first capture device (none: the default, when one appears).
+    void ChoiseDefaultMicrophone();
+    /// Whether there is a microphone; keeps the chosen one while it is still there.
+    void ChekMicrophoneDevices();
+    /// Where a recording is read from: "file:///" + folder + "/" + name + ".wav".
+    static std::string RecordingUrl(const std::string& folder, const std::string& name);
+    /// The file path of such a location.
+    static std::string PathOfUrl(const std::string& url);
+    static constexpr const char* kFileScheme = "file:///";
+
     // Capture hooks the scene may call; the capture itself runs per frame.
-    void ChoiseDefaultMicrophone() {}
-    void ChekMicrophoneDevices() {}
     void StartVoiceListener() {}
     void AnalyzeRepeatClip() {}
     void AnalyzeRecordClip() {}
@@ -86,9 +94,10 @@ public:
     bool recordSavedCleap = false;
     int timeSemple = 0;
     float volumeVoice = 1;
-    int timeClip = 5;           // seconds of the longest capture
-    int frequencyClip = 44100;  // Hz
-    float chekRecordTime = 1;   // seconds
+    std::string choisenMicrophone;  // device name; empty: the default
+    int timeClip = 5;               // seconds of the longest capture
+    int frequencyClip = 44100;      // Hz
+    float chekRecordTime = 1;       // seconds
     float chekPlayClipTime = 0.2f;
     float pausePreviosPlay = 0.5f;
     Event<> endRecord;
@@ -112,7 +121,7 @@ private:
 
     AudioSource sourceAudio;
     std::unique_ptr<Microphone> ownMicrophone_;
-    Microphone* microphone_ = nullptr;
+    Microphone* microListener = nullptr;  // the open capture, a test's or ownMicrophone_
     bool hasMicrophone_ = false;
     bool microphoneOpen_ = false;
     bool recording_ = false;

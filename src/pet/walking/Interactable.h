@@ -6,7 +6,7 @@
 // arrival and which way it then faces (its local Euler z).
 
 #include "engine/core/Component.h"
-#include "engine/ui/Callback.h"
+#include "pet/reactions/SceneEvent.h"
 
 #include <string>
 
@@ -26,7 +26,7 @@ public:
 
     Ref<Object> interactionLocation;
     float ReactingIntensity = 0;
-    Callback<> OnComplite;
+    SceneEvent OnComplite;
 
 protected:
     void OnFrame() override;

@@ -1,6 +1,7 @@
 #include "pet/walking/IsoWorld.h"
 
 #include "engine/data/Readers.h"
+#include "pet/walking/PlayerMovement.h"
 
 #include <cmath>
 #include <glm/mat4x4.hpp>
@@ -47,12 +48,17 @@ void IsoWorldPosition::Describe(Schema<IsoWorldPosition>& schema) {
     schema.Field("ofset", &IsoWorldPosition::ofset);
 }
 
+void IsoWorldPosition::OnStarted() {
+    iObject = &object();
+    playerMovement = target ? target->GetComponent<PlayerMovement>() : nullptr;
+}
+
 void IsoWorldPosition::OnFrame() {
-    if (!target) return;
+    if (!target || !iObject) return;
     const IsoWorld* iso = world ? world.get() : IsoWorld::inst.get();
     if (!iso) return;
     const glm::vec3 p = target->localPosition() + ofset;
-    object().position(iso->ScreenToIso({p.x, p.y}));
+    iObject->position(iso->ScreenToIso({p.x, p.y}));
     if (!player) return;
     if (baseScaleX_ == 0) baseScaleX_ = std::abs(player->localScale().x);
     const float radians = (target->localEuler().z + aangleY) * std::numbers::pi_v<float> / 180.0f;

@@ -13,6 +13,8 @@
 
 namespace tartlet {
 
+class PlayerMovement;
+
 class IsoWorld : public Component {
 public:
     static void Describe(Schema<IsoWorld>& schema);
@@ -40,8 +42,12 @@ public:
     Ref<IsoWorld> world;
     float aangleY = 0;  // degrees added to the walker's facing
     glm::vec3 ofset{0};
+    /// Found at the start: the drawn object placed (this one) and the walker's movement.
+    Ref<Object> iObject;
+    Ref<PlayerMovement> playerMovement;
 
 protected:
+    void OnStarted() override;
     void OnFrame() override;
 
 private:

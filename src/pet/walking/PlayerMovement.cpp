@@ -3,7 +3,9 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/data/Readers.h"
+#include "engine/physics/Physics2D.h"
 #include "pet/walking/Interactable.h"
+#include "pet/walking/IsoWorld.h"
 #include "pet/walking/NavAgent.h"
 #include "pet/walking/NavFloor.h"
 
@@ -59,6 +61,15 @@ void PlayerMovement::OnStarted() {
         facing(start->localEuler().z);
     }
     destinationPosition = agent->position();
+    inputHoldWait = Seconds{inputHoldDelay};
+}
+
+void PlayerMovement::OnGroundClick(const RaycastHit& ray) {
+    if (!handleInput || !ray) return;
+    // The floor is drawn isometric; the walker walks in the floor's plane.
+    const glm::vec2 point =
+        IsoWorld::inst ? IsoWorld::inst->IsoToPlane(ray.point) : glm::vec2(ray.point.x, ray.point.y);
+    OnGroundClickSnapped(point);
 }
 
 void PlayerMovement::OnGroundClickSnapped(glm::vec2 point) {
@@ -181,7 +192,7 @@ void PlayerMovement::OnRootMotion(float deltaTime) {
 
 Routine PlayerMovement::WaitForInteraction() {
     handleInput = false;
-    co_await Seconds(inputHoldDelay);
+    co_await inputHoldWait;
     while (animator && !animator->currentState().IsTag("Locomotion")) co_await NextFrame();
     handleInput = true;
 }

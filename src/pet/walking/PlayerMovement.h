@@ -21,6 +21,7 @@ namespace tartlet {
 class Animator;
 class Interactable;
 class NavAgent;
+struct RaycastHit;
 
 class PlayerMovement : public Component {
 public:
@@ -29,6 +30,9 @@ public:
     static constexpr float kStopProportion = 0.1f;  // of the stopping distance: arrival
     static constexpr float kNavSampleDistance = 4;  // units a floor tap may snap
 
+    /// The pointer-event form: walks to where the pointer's ray hit the drawn floor, snapped to
+    /// the floor within 4 units. Bind the floor this way or through HitEventSender, not both.
+    void OnGroundClick(const RaycastHit& ray);
     /// Walks to a floor point, snapped to the floor within 4 units.
     void OnGroundClickSnapped(glm::vec2 point);
     /// Walks to a floor point as it is.
@@ -68,6 +72,7 @@ private:
     Routine WaitForInteraction();
 
     std::function<void()> interactionStartCallback;
+    Seconds inputHoldWait{0.5f};  // a wait of inputHoldDelay, built once at the start
     int hashSpeedPara = 0, hashLocomotionTag = 0;
     float speedParameter_ = 0;  // without an animator
 };

@@ -83,16 +83,16 @@ void GroundEvents::CallMove(glm::vec3 point) {
 
 void HitEventSender::Describe(Schema<HitEventSender>&) {}
 
-void HitEventSender::CheckHit(const RaycastHit& hit) {
+void HitEventSender::CheckHit(const RaycastHit& ray) {
     Log::Info("Hit");
-    if (!hit) return;
-    Object& object = hit.collider->object();
+    if (!ray) return;
+    Object& object = ray.collider->object();
     if (auto* ground = object.GetComponent<GroundEvents>()) {
         ge = ground;
         // The floor is drawn isometric; the walker walks in the floor's plane.
-        glm::vec3 point = hit.point;
+        glm::vec3 point = ray.point;
         if (IsoWorld::inst) {
-            const glm::vec2 plane = IsoWorld::inst->IsoToPlane(hit.point);
+            const glm::vec2 plane = IsoWorld::inst->IsoToPlane(ray.point);
             point = {plane.x, plane.y, 0};
         }
         ground->CallMove(point);

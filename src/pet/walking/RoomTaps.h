@@ -58,7 +58,7 @@ public:
 class HitEventSender : public Component {
 public:
     static void Describe(Schema<HitEventSender>& schema);
-    void CheckHit(const RaycastHit& hit);
+    void CheckHit(const RaycastHit& ray);
     Ref<GroundEvents> ge;
     Ref<PlayerInteractibleEvents> interactible;
 };
