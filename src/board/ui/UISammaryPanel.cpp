@@ -244,7 +244,7 @@ void UISammaryPanel::SendStatistic() {
     data.emplace_back("level", SelectedLevel() + 1);
     data.emplace_back("try_count", tryCount);
     // The counter's name begins with the Cyrillic capital Es (U+0421), not a Latin C.
-    data.emplace_back("crystal", StatValue("t_\u0421rystal"));
+    data.emplace_back("crystal", StatValue("t_Сrystal"));
     tartlet::Analitics::SendEvent("UseInvPowerup", data);
     data.clear();
     for (int k = 1; k < Match3::kBonusTypeCount; ++k) {
