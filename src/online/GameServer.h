@@ -58,7 +58,10 @@ enum class NotificationCode : std::int64_t {
     Life = 103,          // a member sent a life
     Reward = 106,        // the server granted coins
 };
-constexpr std::int64_t CodeOf(NotificationCode code) { return static_cast<std::int64_t>(code); }
+constexpr std::int64_t CodeOf(NotificationCode code) {
+    return static_cast<std::int64_t>(code);
+}
+
 class GameServer : public Component {
 public:
     using TextCallback = std::function<void(const std::string&)>;

@@ -63,8 +63,9 @@ TEST_F(OnlineTest, TournamentClaimPaysTheFirstTenOnceAndKeepsAClaimWithoutAnswer
 class TournamentPay : public CoreTest {};
 
 TEST_F(TournamentPay, AGrantedClaimPaysTheCoinsOfItsOwnPlaceAndNothingBeyondTheTen) {
-    LoadScene("Pay", "objects:\n  - name: App\n    children:\n      - use: core/GameStatistic\n"
-                     "      - use: core/GameSave\n      - {name: Server, GameServer: {}}\n");
+    LoadScene("Pay",
+              "objects:\n  - name: App\n    children:\n      - use: core/GameStatistic\n"
+              "      - use: core/GameSave\n      - {name: Server, GameServer: {}}\n");
     ASSERT_TRUE(GameSave::inst && GameServer::inst);
     GameServer& game = *GameServer::inst;
     TournamentRewards rewards;

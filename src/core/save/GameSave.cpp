@@ -39,7 +39,7 @@ constexpr std::string_view kCurrentLevel = "currentLevel";
 constexpr std::string_view kLanguage = "Languega";
 constexpr std::string_view kRussian = "Russian";
 // Premium currency spent; the first letter is the Cyrillic capital Es (U+0421).
-constexpr std::string_view kCrystalId = "Сrystal";  // its first letter is Cyrillic Es
+constexpr std::string_view kCrystalId = "Сrystal";
 
 tartlet::Preferences* Prefs() {
     return Engine::hasCurrent() ? Engine::current().Service<tartlet::Preferences>() : nullptr;

@@ -169,7 +169,9 @@ void GameServer::GetGroupIDsWitchUserIds(const std::vector<std::string>& userIds
         [callback](const std::string& reply) {
             if (callback) callback(reply);
         },
-        [](const protocol::Error& error) { LogGroupError("GetGroupIDsWitchUserIds error: code '{0}' with '{1}'.", error); });
+        [](const protocol::Error& error) {
+            LogGroupError("GetGroupIDsWitchUserIds error: code '{0}' with '{1}'.", error);
+        });
 }
 
 void GameServer::JoinToGroup(const std::string& groupId, DoneCallback callback) {
