@@ -118,15 +118,7 @@ protected:
 TEST_F(ClanPageTabs, ATabTappedWhileThePageWaitsForItsGroupOpensOnceTheGroupIsKnown) {
     TestServer server;
     // The page reads the player's level from the save: an app with the shipped save and a server.
-    const auto shipped = std::filesystem::canonical("/proc/self/exe").parent_path().parent_path() / "assets";
-    engine_.reset();
-    assets_ = std::make_unique<Assets>(std::vector<std::string>{root_.string(), shipped.string()});
-    engine_ = std::make_unique<Engine>(*assets_);
-    engine_->SetService<Settings>(&settings_);
-    engine_->SetService<Preferences>(&prefs_);
-    engine_->SetService<Device>(&device_);
-    engine_->SetService<WebClient>(&web_);
-    PointAt(server);
+    StartOnShippedAssets(server);
     LoadScene("Clan",
               "objects:\n  - name: App\n    children:\n      - use: core/GameStatistic\n"
               "      - use: core/GameSave\n      - {name: Server, GameServer: {}}\n");

@@ -19,6 +19,7 @@
 #include "online/SocialManager.h"
 #include "platform/Device.h"
 #include "platform/Preferences.h"
+#include "platform/Settings.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -394,7 +395,12 @@ void GameSave::retentionSentDay30(bool value) {
 }
 
 std::string GameSave::GetAndroidID() const {
-    // The phone's secure setting "android_id" has its counterpart in the platform's device id.
+    // The phone's secure setting of that name; a desktop has none, so a setting of the same name
+    // may pin one, and otherwise the platform's device id stands in.
+    constexpr std::string_view kAndroidId = "android_id";
+    if (const auto* settings = engine().Service<tartlet::Settings>()) {
+        if (std::string pinned = settings->GetString(kAndroidId); !pinned.empty()) return pinned;
+    }
     const tartlet::Device* device = engine().Service<tartlet::Device>();
     return device ? device->deviceId() : std::string();
 }
