@@ -127,6 +127,13 @@ bool App::Build(std::string& error) {
         pages.push_back(texture.value_or(kWhiteTexture));
     }
     sprites_ = std::make_unique<SpriteLibrary>(std::move(atlas), std::move(pages));
+    if (renderer_) {
+        sprites_->SetTextureMaker([renderer = renderer_.get()](int width, int height, const std::uint8_t* rgba) {
+            std::optional<TextureId> texture = renderer->CreateTexture(width, height);
+            if (texture) renderer->UpdateTexture(*texture, 0, 0, width, height, rgba, width * 4);
+            return texture;
+        });
+    }
 
     engine_ = std::make_unique<Engine>(*assets_);
     if (options_.simulatedClock) {
@@ -153,6 +160,10 @@ bool App::Build(std::string& error) {
     graphics_->fonts = fonts_.get();
     graphics_->glyphs = glyphs_.get();
     graphics_->text = textLayout_.get();
+    if (renderer_) {
+        graphics_->deviceVendor = renderer_->DeviceVendor();
+        graphics_->deviceName = renderer_->DeviceName();
+    }
     graphics_->outputSize(renderer_ ? renderer_->OutputSize() : glm::ivec2(1080, 1920));
     systems_.push_back(std::make_unique<AnimationSystem>(*engine_));
     systems_.push_back(std::make_unique<Tweens>(*engine_));

@@ -237,7 +237,7 @@ void Analitics::AppLaunch(const std::string& userId) {
                                          "item_Del",        "item_Broom", "item_Cross"};
     AnaliticsData balance{{"currency1", Exp::PlayerData::GetInt("money")}};
     for (int i = 0; i < 6; ++i) {
-        balance.emplace_back("booster" + std::to_string(i + 1), Exp::PlayerData::GetInt(kBoosters[i]));
+        balance.emplace_back(kBoosterParams[i], Exp::PlayerData::GetInt(kBoosters[i]));
     }
     const auto* friends = SocialManager::inst ? &SocialManager::inst->Friends : nullptr;
     balance.emplace_back("friends", friends && *friends ? static_cast<int>((*friends)->size()) : -1);

@@ -28,6 +28,11 @@ struct LevelAttemptInfo;
 using AnaliticsValue = std::variant<int, long long, float, double, bool, std::string>;
 using AnaliticsData = std::vector<std::pair<std::string, AnaliticsValue>>;
 
+/// The parameter names of the six boosters in analytics events, in the boosters' usual order
+/// (double line, super, double bomb, delete, broom, cross).
+inline constexpr const char* kBoosterParams[] = {"booster1", "booster2", "booster3",
+                                                 "booster4", "booster5", "booster6"};
+
 class Analitics : public Component {
 public:
     static void Describe(Schema<Analitics>& schema);

@@ -47,6 +47,21 @@ enum class TStatus { NoEvent, Event, Reward };
 
 using ServerUser = protocol::User;
 using ServerNotice = protocol::Notice;
+/// A group as the client reads it; the own-groups list adds the player's state in it (0 = admin).
+using ServerGroup = protocol::Group;
+/// The server's error codes; the game tests two of them by number (UserNotFound 6, GroupLastAdmin 13).
+using ServerErrorCode = protocol::ErrorCode;
+
+/// Codes of the server notices the game reads (ServerNotice::Code).
+enum class NotificationCode : std::int64_t {
+    HelpProgress = 102,  // a help request got an answer: {"message_id", "help"}
+    Life = 103,          // a member sent a life
+    Reward = 106,        // the server granted coins
+};
+constexpr std::int64_t CodeOf(NotificationCode code) {
+    return static_cast<std::int64_t>(code);
+}
+
 class GameServer : public Component {
 public:
     using TextCallback = std::function<void(const std::string&)>;
@@ -123,7 +138,7 @@ public:
                                std::function<void(const std::vector<protocol::ScoreRecord>&)> callback);
 
     // Clans: the own group, the open list, the group form calls, membership and the summary cache.
-    using GroupsCallback = std::function<void(const std::vector<protocol::Group>&)>;
+    using GroupsCallback = std::function<void(const std::vector<ServerGroup>&)>;
     using MyGroupCallback = std::function<void(const std::optional<protocol::UserGroup>&)>;
     using DoneCallback = std::function<void(bool)>;
     void GetFreeGroup(GroupsCallback callback);

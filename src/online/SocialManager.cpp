@@ -1,5 +1,7 @@
 #include "online/SocialManager.h"
 
+#include "board/panels/UIStartLevelPanel.h"
+#include "board/ui/GameUI.h"
 #include "core/panels/UIBasePanel.h"
 #include "core/stats/GameStatistic.h"
 #include "engine/Log.h"
@@ -8,6 +10,7 @@
 #include "meta/map/UIMap.h"
 #include "online/GameServer.h"
 #include "online/ParseMenager.h"
+#include "online/PhotoCache.h"
 #include "online/ui/RatingPage.h"
 #include "platform/Preferences.h"
 #include "platform/Settings.h"
@@ -46,19 +49,6 @@ std::string PictureUrl(const Json& entry) {
     return node->is_object() ? JsonText(*node, "url") : std::string();
 }
 
-/// The sprite of a downloaded picture. The pictures of this game's network are its shipped avatars,
-/// which the atlas already holds under the same name ("standin-social://avatars/ada.png" ->
-/// "avatars/ada"), centred like every sprite.
-/// TODO: decode a picture from any other address into a texture of its own.
-std::optional<SpriteRef> PhotoSprite(const std::string& url) {
-    constexpr std::string_view kScheme = "standin-social://";
-    constexpr std::string_view kPng = ".png";
-    if (!url.starts_with(kScheme) || !url.ends_with(kPng)) return std::nullopt;
-    const std::string name = url.substr(kScheme.size(), url.size() - kScheme.size() - kPng.size());
-    SpriteRef sprite = SpriteRef::Named(name);
-    return sprite ? std::optional<SpriteRef>(std::move(sprite)) : std::nullopt;
-}
-
 void SetLoginPreference(Engine& engine, int value) {
     if (Preferences* prefs = engine.Service<Preferences>()) {
         prefs->SetInt(kSocialLoginKey, value);
@@ -75,6 +65,9 @@ void SocialManager::Describe(Schema<SocialManager>& schema) {
 }
 TARTLET_COMPONENT(SocialManager)
 
+SocialManager::SocialManager() : photos_(std::make_unique<PhotoCache>()) {}
+SocialManager::~SocialManager() = default;
+
 void SocialManager::OnCreated() {
     if (!inst) inst = this;
 }
@@ -86,6 +79,7 @@ void SocialManager::OnDestroyed() {
 void SocialManager::OnFrame() {
     if (inst != this) return;
     if (SocialNetwork* network = Network()) network->Poll();
+    photos_->Poll(engine().Service<SpriteLibrary>());
 }
 
 SocialNetwork* SocialManager::Network() const {
@@ -181,7 +175,10 @@ void SocialManager::HandleResult(const SocialResult& result) {
     if (!result.error.empty()) Log::Info("Social login error: {}", result.error);
     if (!result.raw.empty()) Log::Info("Social login result of {} bytes", result.raw.size());
     Log::Info("Facebook HandleResult Complite");
-    // TODO: UIStartLevelPanel::HideConnectPanel on the level's start panel, with the level panels.
+    SocialNetwork* network = Network();
+    if (network && network->IsLoggedIn() && GameUI::current && GameUI::current->StartLevelPanel) {
+        GameUI::current->StartLevelPanel->HideConnectPanel();
+    }
     OnInitComplete();
 }
 
@@ -321,15 +318,22 @@ Routine SocialManager::LoadPhoto(std::string friendId) {
         url = known->second.photoURL;
     }
     if (!network || url.empty()) co_return;
-    auto answer = std::make_shared<std::optional<WebResponse>>();
-    network->GetPicture(url, [answer](const WebResponse& response) { *answer = response; });
+    auto answer = std::make_shared<std::optional<std::optional<SpriteRef>>>();
+    photos_->Request(*network, url, [answer](const std::optional<SpriteRef>& photo) { *answer = photo; });
     co_await Until([answer] { return answer->has_value(); });
-    if (!(*answer)->ok()) co_return;  // the friend keeps no picture
-    const std::optional<SpriteRef> photo = PhotoSprite(url);
-    if (!photo) co_return;
+    const std::optional<SpriteRef> photo = **answer;
+    if (!photo) co_return;  // the friend keeps no picture
     // The record is added a moment after its download starts (LoadData's pace).
     co_await Until([this, friendId] { return dicFriend.contains(friendId) || !loading_; });
     if (const auto record = dicFriend.find(friendId); record != dicFriend.end()) record->second.photo = photo;
+}
+
+std::optional<SpriteRef> SocialManager::PhotoOf(const FriendInfo& info) const {
+    if (const auto record = dicFriend.find(info.id); record != dicFriend.end() && record->second.photo) {
+        return record->second.photo;
+    }
+    if (info.photo) return info.photo;
+    return info.photoURL.empty() ? std::nullopt : photos_->Find(info.photoURL);
 }
 
 std::optional<SocialManager::FriendEntry> SocialManager::GetFriend(const std::string& id) const {

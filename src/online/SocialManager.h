@@ -14,12 +14,14 @@
 #include "engine/render/Sprites.h"
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace tartlet {
 
+class PhotoCache;
 class SocialNetwork;
 struct SocialResult;
 struct SocialGraphReply;
@@ -48,6 +50,9 @@ public:
 
     static void Describe(Schema<SocialManager>& schema);
 
+    SocialManager();
+    ~SocialManager() override;
+
     static inline Ref<SocialManager> inst;
 
     void Init();
@@ -61,6 +66,9 @@ public:
     void PostToFeed(const std::string& message);
     /// The listed friend of that id, or nothing.
     std::optional<FriendEntry> GetFriend(const std::string& id) const;
+    /// The friend's downloaded picture: the record's, else the one fetched for its address;
+    /// nothing while it is on its way or when it could not be had.
+    std::optional<SpriteRef> PhotoOf(const FriendInfo& info) const;
 
     // Entries a web build's hosting page calls by name (through the network's CallEntry).
     /// The start text: "<user id>,<server address>_<rest>".
@@ -123,6 +131,7 @@ private:
     void ActivateAgain();
 
     bool loading_ = false;  // a friend load runs; a second login does not start another
+    std::unique_ptr<PhotoCache> photos_;
 };
 
 }  // namespace tartlet

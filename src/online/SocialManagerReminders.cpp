@@ -3,6 +3,7 @@
 // comes back, gains focus or starts.
 
 #include "core/save/GameSave.h"
+#include "core/text/LocalNotificationDecorator.h"
 #include "core/text/Localization.h"
 #include "engine/Log.h"
 #include "engine/core/Engine.h"
@@ -54,11 +55,10 @@ void SocialManager::SetupNotificationsAndroid() {
 }
 
 void SocialManager::CancelReminders() {
-    if (LocalNotifications* notes = engine().Service<LocalNotifications>()) {
-        notes->CancelAll();
-        notes->ResetBadge();
-        notes->Register();
-    }
+    LocalNotificationDecorator& notes = LocalNotificationDecorator::instance();
+    notes.cancelNotifications();
+    notes.resetAppIconBudgeNumber();
+    notes.registerNotifications();
 }
 
 void SocialManager::OnAppPause(bool paused) {

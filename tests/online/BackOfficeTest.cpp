@@ -2,6 +2,7 @@
 // guard before it is opened, and the text form of the parameters.
 
 #include "../engine/EngineFixture.h"
+#include "engine/render/Graphics.h"
 #include "online/Analitics.h"
 #include "online/analytics/BackOffice.h"
 #include "platform/analytics/BackOfficeBridge.h"
@@ -65,10 +66,15 @@ TEST_F(EngineTest, NamedEventsReachTheBridgeOnceItIsOpenAndNotBefore) {
 
     RecordingBridge bridge;
     engine_->SetService<BackOfficeBridge>(&bridge);
+    // The device text is the graphics device's vendor and name as the renderer reports them.
+    Graphics graphics(*engine_);
+    graphics.deviceVendor = "Mesa";
+    graphics.deviceName = "llvmpipe (LLVM 15.0.6, 256 bits)";
     LoadScene("Open", "objects:\n  - {name: A, Analitics: {}}\n");
     ASSERT_FALSE(bridge.calls.empty());
     EXPECT_EQ(bridge.calls[0].first, "appOpen");
     EXPECT_EQ(TextAt(bridge.calls[0].second, 0), "QuenburyTolv");
+    EXPECT_EQ(TextAt(bridge.calls[0].second, 2), "Mesa llvmpipe (LLVM 15.0.6, 256 bits)");
 
     Analitics::CoinsSpent("groupCreated", "menu", "groupCreated", 300);
     const auto& [method, arguments] = bridge.calls.back();

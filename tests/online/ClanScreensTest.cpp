@@ -2,9 +2,11 @@
 // request row that follows the server's answer counts.
 #include "OnlineFixture.h"
 
+#include "core/save/GameSave.h"
 #include "engine/text/Terms.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 #include "online/ui/UIChatRows.h"
 #include "online/ui/UIGroupsPanel.h"
 
@@ -85,6 +87,54 @@ TEST_F(ClanScreensTest, HelpRowFollowsItsOwnAnswerCountsAndHidesAtFive) {
     UIChatHelpMessage& full = HelpRow();
     full.Init("m5", "mate", 5, {});
     EXPECT_FALSE(full.object().activeSelf());
+}
+
+}  // namespace
+}  // namespace tartlet::testing
+
+namespace tartlet::testing {
+namespace {
+
+/// The clan page built in code, on a connected server: its content holders and first tab.
+class ClanPageTabs : public OnlineTest {
+protected:
+    UIGroupsPanel& Page() {
+        Object* root = engine_->scene().CreateObject("Page");
+        auto& page = *root->AddComponent<UIGroupsPanel>();
+        const auto holder = [&](const char* name) { return Ref<Object>(engine_->scene().CreateObject(name, root)); };
+        page.main = holder("Main");
+        page.reachLevel = holder("ReachLevel");
+        page.noConnectContent = holder("NoConnect");
+        page.groupsContent = holder("Groups");
+        page.createGroupContent = holder("Create");
+        page.findContent = holder("Find");
+        page.chatContent = holder("Chat");
+        page.myGroupContent = holder("Members");
+        page.firstTab = Ref<Toggle>(engine_->scene().CreateObject("Tab1", root)->AddComponent<Toggle>());
+        return page;
+    }
+};
+
+TEST_F(ClanPageTabs, ATabTappedWhileThePageWaitsForItsGroupOpensOnceTheGroupIsKnown) {
+    TestServer server;
+    // The page reads the player's level from the save: an app with the shipped save and a server.
+    StartOnShippedAssets(server);
+    LoadScene("Clan",
+              "objects:\n  - name: App\n    children:\n      - use: core/GameStatistic\n"
+              "      - use: core/GameSave\n      - {name: Server, GameServer: {}}\n");
+    ASSERT_TRUE(GameSave::inst);
+    ASSERT_TRUE(Step([] { return GameServer::inst && GameServer::inst->isConnected; }));
+    GameSave::inst->currentLevel(UIGroupsPanel::kClanLevel - 1);
+    UIGroupsPanel& page = Page();
+    page.Show();
+    // The reachability answer comes with the next frame; the page then asks for its own group.
+    Run(1, kStep);
+    ASSERT_FALSE(page.groupKnown());
+    page.Button2Click(true);  // "Create": the player has no group
+    ASSERT_TRUE(Step([&] { return page.groupKnown(); }));
+    Run(2, kStep);
+    EXPECT_TRUE(page.createGroupContent->activeSelf());
+    EXPECT_FALSE(page.groupsContent->activeSelf());
 }
 
 }  // namespace

@@ -32,16 +32,8 @@ protected:
         animation_.reset();
         engine_.reset();
         Write("scenes/" + scene + ".yaml", kScene);  // before the assets are indexed
-        const auto shipped = std::filesystem::canonical("/proc/self/exe").parent_path().parent_path() / "assets";
-        assets_ = std::make_unique<Assets>(std::vector<std::string>{root_.string(), shipped.string()});
-        engine_ = std::make_unique<Engine>(*assets_);
+        StartOnShippedAssets(server);
         animation_ = std::make_unique<AnimationSystem>(*engine_);
-        engine_->SetService<Settings>(&settings_);
-        engine_->SetService<Preferences>(&prefs_);
-        engine_->SetService<Device>(&device_);
-        engine_->SetService<WebClient>(&web_);
-        PointAt(server);
-        Exp::PlayerData::Clear();
         engine_->LoadScene(scene);
         Frames(1);
         if (!GameSave::inst)

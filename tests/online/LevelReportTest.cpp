@@ -56,16 +56,8 @@ protected:
     void Start(TestServer& server) {
         engine_.reset();
         Write("scenes/Report.yaml", kScene);
-        const auto shipped = std::filesystem::canonical("/proc/self/exe").parent_path().parent_path() / "assets";
-        assets_ = std::make_unique<Assets>(std::vector<std::string>{root_.string(), shipped.string()});
-        engine_ = std::make_unique<Engine>(*assets_);
-        engine_->SetService<Settings>(&settings_);
-        engine_->SetService<Preferences>(&prefs_);
-        engine_->SetService<Device>(&device_);
-        engine_->SetService<WebClient>(&web_);
+        StartOnShippedAssets(server);
         engine_->SetService<BackOfficeBridge>(&bridge_);
-        PointAt(server);
-        Exp::PlayerData::Clear();
         engine_->LoadScene("Report");
         Frames(1);
         ASSERT_TRUE(Step([] { return GameServer::inst && GameServer::inst->isConnected; }));

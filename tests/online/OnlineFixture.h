@@ -92,6 +92,22 @@ protected:
     }
     void PointAt(TestServer& server) { PointAt(server.Port(), server.Dir() / "cert.pem"); }
 
+    /// A fresh engine on this test's folder and then the game's shipped assets (the build's copy
+    /// beside the test program), with the same stand-in services, pointed at `server`. Files the
+    /// test writes before the call are indexed with the rest.
+    void StartOnShippedAssets(TestServer& server) {
+        engine_.reset();
+        const auto shipped = std::filesystem::canonical("/proc/self/exe").parent_path().parent_path() / "assets";
+        assets_ = std::make_unique<Assets>(std::vector<std::string>{root_.string(), shipped.string()});
+        engine_ = std::make_unique<Engine>(*assets_);
+        engine_->SetService<Settings>(&settings_);
+        engine_->SetService<Preferences>(&prefs_);
+        engine_->SetService<Device>(&device_);
+        engine_->SetService<WebClient>(&web_);
+        PointAt(server);
+        Exp::PlayerData::Clear();
+    }
+
     /// A new object with a GameServer; outside the start-up scene it starts connecting itself.
     GameServer& AddGameServer() {
         host_ = engine_->scene().CreateObject("GameServer");

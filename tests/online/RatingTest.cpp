@@ -301,8 +301,8 @@ TEST_F(TournamentBoardTest, ReopeningBeforeTheReplyKeepsOneBoardAndTheClaimWaits
     ASSERT_TRUE(Step([&] { return board.localPlayer() != nullptr; }));
     Run(30, kStep);
     EXPECT_EQ(LiveRows(), 2);
-    EXPECT_EQ(TournamentOwnPlace::Get().place, 1);
-    EXPECT_EQ(TournamentOwnPlace::Get().text, "2");
+    EXPECT_EQ(TournamentOwnPlace::Get().LocalPlayerPositionInt, 1);
+    EXPECT_EQ(TournamentOwnPlace::Get().LocalPlayerPosition, "2");
 
     // Into the reward phase: a board showing without the reply yet must not claim place 1 early.
     server.Clock().Set(start + 3600'000);

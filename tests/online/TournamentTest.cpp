@@ -1,4 +1,6 @@
+#include "../core/CoreFixture.h"
 #include "OnlineFixture.h"
+#include "core/save/GameSave.h"
 
 namespace tartlet::testing {
 namespace {
@@ -55,7 +57,34 @@ TEST_F(OnlineTest, TournamentClaimPaysTheFirstTenOnceAndKeepsAClaimWithoutAnswer
         EXPECT_EQ(actions, row.actions);
         EXPECT_EQ(game.canGetReward, row.canGetReward);
     }
-    // TODO: the coins of a paid place, once the tests start the game save with this fixture.
+}
+
+/// The game's save and a GameServer, on the shipped templates.
+class TournamentPay : public CoreTest {};
+
+TEST_F(TournamentPay, AGrantedClaimPaysTheCoinsOfItsOwnPlaceAndNothingBeyondTheTen) {
+    LoadScene("Pay",
+              "objects:\n  - name: App\n    children:\n      - use: core/GameStatistic\n"
+              "      - use: core/GameSave\n      - {name: Server, GameServer: {}}\n");
+    ASSERT_TRUE(GameSave::inst && GameServer::inst);
+    GameServer& game = *GameServer::inst;
+    TournamentRewards rewards;
+    // Each place pays a different sum, so a shifted place shows.
+    for (int place = 0; place <= TournamentRewards::kPaidPlaces; ++place) {
+        rewards.Rewards.push_back(TournamentReward{"", true, ItemType{}, 100 * (place + 1)});
+    }
+    struct Case {
+        const char* reply;
+        int place;
+        int paid;
+    };
+    for (const Case& row : {Case{"1", 0, 100}, Case{"1", 9, 1000}, Case{"1", TournamentRewards::kPaidPlaces, 0},
+                            Case{"0", 2, 0}, Case{"", 2, 0}}) {
+        SCOPED_TRACE(row.place);
+        const int before = GameSave::inst->numMoney();
+        game.ApplyTournamentReward(row.reply, row.place, rewards, {});
+        EXPECT_EQ(GameSave::inst->numMoney() - before, row.paid);
+    }
 }
 
 TEST_F(OnlineTest, BoardsAnswerWithScoresAndSums) {

@@ -67,14 +67,22 @@ Routine LoadingMenager::Run(std::shared_ptr<Switch> run) {
     StartLoad(*run);
     const double started = engine().time().unscaledTime;
     co_await Seconds(waitTime);
-    // Activation: from here a new Load starts a switch of its own.
-    if (pending_ == run) pending_.reset();
-    run->load->allowSceneActivation = true;
+    ActiveScene(run);
     std::shared_ptr<SceneLoad> load = run->load;
     co_await Until([load] { return load->isDone; });
     const double elapsedMs = (engine().time().unscaledTime - started) * 1000.0;
     Log::Info("code took {} milliseconds", static_cast<long long>(elapsedMs));
     co_await Seconds(kDoneDelay);
+    DoneLoad(run);
+}
+
+void LoadingMenager::ActiveScene(const std::shared_ptr<Switch>& run) {
+    // From here a new Load starts a switch of its own.
+    if (pending_ == run) pending_.reset();
+    if (run->load) run->load->allowSceneActivation = true;
+}
+
+void LoadingMenager::DoneLoad(const std::shared_ptr<Switch>& run) {
     if (asyncOperation == run->load) asyncOperation.reset();
     // A later switch keeps the flag up until it too is done.
     if (!pending_ && asyncOperation == nullptr) loading_ = false;

@@ -45,6 +45,10 @@ private:
     struct Switch;
     Routine Run(std::shared_ptr<Switch> run);
     void StartLoad(Switch& run);
+    /// The held activation ends: the switch's scene may replace the current one.
+    void ActiveScene(const std::shared_ptr<Switch>& run);
+    /// The switch is over: its handle goes, and the flag falls once no later switch runs.
+    void DoneLoad(const std::shared_ptr<Switch>& run);
 
     static inline Ref<LoadingMenager> inst_;
     std::shared_ptr<Switch> pending_;  // the switch whose scene is not yet activated

@@ -96,7 +96,7 @@ void UIMaskActivator::OnStarted() {
     if (RectMask* mask = object().GetComponent<RectMask>()) {
         mask->enabled(true);
     } else {
-        Log::Error("Mask2D not found on {}!", object().name());
+        Log::Error("Mask2D not found on {0}!", object().name());
     }
     engine().Destroy(this);
 }

@@ -17,7 +17,9 @@
 #include "online/GameServer.h"
 #include "online/ParseMenager.h"
 #include "online/SocialManager.h"
+#include "platform/Device.h"
 #include "platform/Preferences.h"
+#include "platform/Settings.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -38,7 +40,7 @@ constexpr std::string_view kCurrentLevel = "currentLevel";
 constexpr std::string_view kLanguage = "Languega";
 constexpr std::string_view kRussian = "Russian";
 // Premium currency spent; the first letter is the Cyrillic capital Es (U+0421).
-constexpr std::string_view kCrystalId = "\xD0\xA1rystal";
+constexpr std::string_view kCrystalId = "Сrystal";
 
 tartlet::Preferences* Prefs() {
     return Engine::hasCurrent() ? Engine::current().Service<tartlet::Preferences>() : nullptr;
@@ -114,7 +116,8 @@ void GameSave::OnAppQuit() {
     // Changes that do not mark the save dirty (direct store writes, unlimited lives, play days)
     // would be lost otherwise; the cloud copy is only touched once the player's choice is applied.
     const bool merged = tartlet::ParseMenager::inst && tartlet::ParseMenager::inst->isMerged;
-    if (!merged) Log::Info("GameSave.OnAppQuit - no merge yet, saving locally only");
+    // The local blob is written in any case; without a merge only the upload waits.
+    if (!merged) Log::Info("!!!! No merge !!!");
     Save(merged);
 }
 
@@ -346,6 +349,60 @@ bool GameSave::isGroupBounus() const {
 void GameSave::isGroupBounus(bool value) {
     PlayerData::SetBool("isGroupBounus", value);
     DirtSave();
+}
+
+namespace {
+// Unlike the other flags, a milestone counts as sent only at exactly 1.
+bool SentFlag(std::string_view key) {
+    return PlayerData::GetInt(key) == 1;
+}
+}  // namespace
+
+bool GameSave::retentionSentFirstDaySecondSession() const {
+    return SentFlag("rsfdss");
+}
+void GameSave::retentionSentFirstDaySecondSession(bool value) {
+    PlayerData::SetBool("rsfdss", value);
+    DirtSave();
+}
+bool GameSave::retentionSentDay1() const {
+    return SentFlag("rsd1");
+}
+void GameSave::retentionSentDay1(bool value) {
+    PlayerData::SetBool("rsd1", value);
+    DirtSave();
+}
+bool GameSave::retentionSentDay7() const {
+    return SentFlag("rsd7");
+}
+void GameSave::retentionSentDay7(bool value) {
+    PlayerData::SetBool("rsd7", value);
+    DirtSave();
+}
+bool GameSave::retentionSentDay14() const {
+    return SentFlag("rsd14");
+}
+void GameSave::retentionSentDay14(bool value) {
+    PlayerData::SetBool("rsd14", value);
+    DirtSave();
+}
+bool GameSave::retentionSentDay30() const {
+    return SentFlag("rsd30");
+}
+void GameSave::retentionSentDay30(bool value) {
+    PlayerData::SetBool("rsd30", value);
+    DirtSave();
+}
+
+std::string GameSave::GetAndroidID() const {
+    // The phone's secure setting of that name; a desktop has none, so a setting of the same name
+    // may pin one, and otherwise the platform's device id stands in.
+    constexpr std::string_view kAndroidId = "android_id";
+    if (const auto* settings = engine().Service<tartlet::Settings>()) {
+        if (std::string pinned = settings->GetString(kAndroidId); !pinned.empty()) return pinned;
+    }
+    const tartlet::Device* device = engine().Service<tartlet::Device>();
+    return device ? device->deviceId() : std::string();
 }
 
 // ---- preferences of the daily and crown events

@@ -168,6 +168,21 @@ public:
     void isRated(bool value);
     bool isGroupBounus() const;
     void isGroupBounus(bool value);
+    // Retention milestones already reported: true only when their key holds exactly 1; the
+    // setters mark the save dirty.
+    bool retentionSentFirstDaySecondSession() const;
+    void retentionSentFirstDaySecondSession(bool value);
+    bool retentionSentDay1() const;
+    void retentionSentDay1(bool value);
+    bool retentionSentDay7() const;
+    void retentionSentDay7(bool value);
+    bool retentionSentDay14() const;
+    void retentionSentDay14(bool value);
+    bool retentionSentDay30() const;
+    void retentionSentDay30(bool value);
+    /// The device's own id, which on a phone is its secure setting "android_id"; here the
+    /// platform's device id. Nothing in the game calls it.
+    std::string GetAndroidID() const;
 
     // ---- local preferences of the daily and crown events
     std::string crownEndTime() const;

@@ -38,7 +38,7 @@ void Sounds::OnCreated() {
                 "Sounds - an empty entry in audioClips; check the template that carries the sound clips");
             continue;
         }
-        if (!dicClips_.emplace(entry.clip->name(), entry.clip).second) {
+        if (!dicClips.emplace(entry.clip->name(), entry.clip).second) {
             tartlet::Log::Warning("Sounds - a second clip named '{}' is left out", entry.clip->name());
         }
     }
@@ -47,7 +47,7 @@ void Sounds::OnCreated() {
         for (const SoundClip& entry : group.audioClips) {
             if (entry) clips.push_back(entry.clip);
         }
-        if (!dicGroups_.emplace(group.name, std::move(clips)).second) {
+        if (!dicGroups.emplace(group.name, std::move(clips)).second) {
             tartlet::Log::Warning("Sounds - a second group named '{}' is left out", group.name);
         }
     }
@@ -86,17 +86,17 @@ void Sounds::Play(const tartlet::ClipPtr& clip) {
 }
 
 tartlet::ClipPtr Sounds::GetClip(std::string_view name) {
-    if (auto group = dicGroups_.find(name); group != dicGroups_.end() && !group->second.empty()) {
+    if (auto group = dicGroups.find(name); group != dicGroups.end() && !group->second.empty()) {
         const auto& clips = group->second;
         return clips[static_cast<std::size_t>(engine().random().Range(0, static_cast<int>(clips.size())))];
     }
-    auto clip = dicClips_.find(name);
-    return clip == dicClips_.end() ? nullptr : clip->second;
+    auto clip = dicClips.find(name);
+    return clip == dicClips.end() ? nullptr : clip->second;
 }
 
 const std::vector<tartlet::ClipPtr>* Sounds::GetList(std::string_view name) const {
-    auto group = dicGroups_.find(name);
-    return group == dicGroups_.end() ? nullptr : &group->second;
+    auto group = dicGroups.find(name);
+    return group == dicGroups.end() ? nullptr : &group->second;
 }
 
 void Sounds::ButtonClick() {

@@ -60,8 +60,9 @@ private:
     static inline tartlet::Ref<Sounds> inst_;
 
     tartlet::AudioSource audioSource_;
-    std::map<std::string, std::vector<tartlet::ClipPtr>, std::less<>> dicGroups_;
-    std::map<std::string, tartlet::ClipPtr, std::less<>> dicClips_;
+    // Built at creation from the two lists: clips by name, groups by name (first of a name wins).
+    std::map<std::string, std::vector<tartlet::ClipPtr>, std::less<>> dicGroups;
+    std::map<std::string, tartlet::ClipPtr, std::less<>> dicClips;
     /// How often each clip was asked for in this frame; emptied late in every frame.
     std::map<const tartlet::AudioClip*, int> cachCount_;
 };

@@ -25,7 +25,7 @@ constexpr std::string_view kPrivacyLinkSetting = "links.privacy";
 PopupRequest PrivacyRequest() {
     return {Localization::GetText("PrivacyTitle", "Privacy policy"),
             Localization::GetText("PrivacyMessage",
-                                  "The use of this application is subject to the Tartlet Privacy Policy."),
+                                  "The use of this application is subject to the Ostrovane Privacy Policy."),
             Localization::GetText("PrivacyPrivacy", "Privacy policy"), Localization::GetText("PrivacyAgree", "Agree")};
 }
 

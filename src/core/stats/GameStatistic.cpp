@@ -23,8 +23,8 @@ StatisticState& State() {
 
 // Premium currency spent in the level. The first letter of "Сrystal" is the Cyrillic capital Es
 // (U+0421), not a Latin C: the save and the summary read the counter by exactly this name.
-constexpr std::string_view kCrystalId = "\xD0\xA1rystal";
-constexpr std::string_view kCrystalStat = "t_\xD0\xA1rystal";
+constexpr std::string_view kCrystalId = "Сrystal";
+constexpr std::string_view kCrystalStat = "t_Сrystal";
 constexpr std::string_view kMyTask = "MyTask";
 constexpr std::string_view kLevelScore = "t_score";
 

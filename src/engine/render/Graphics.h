@@ -38,6 +38,10 @@ public:
     FontLibrary* fonts = nullptr;
     GlyphCache* glyphs = nullptr;
     TextLayout* text = nullptr;
+    /// The graphics device as the renderer names it (Renderer::DeviceVendor, DeviceName); empty
+    /// without a renderer.
+    std::string deviceVendor;
+    std::string deviceName;
 
     /// The frame's size in pixels (the window's drawable size, or the offscreen target).
     glm::ivec2 outputSize() const { return outputSize_; }

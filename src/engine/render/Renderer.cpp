@@ -261,6 +261,37 @@ std::string Renderer::BackendName() const {
     return info.name ? info.name : "unknown";
 }
 
+namespace {
+
+constexpr unsigned kGlVendor = 0x1F00;  // GL_VENDOR and GL_RENDERER of the OpenGL headers
+constexpr unsigned kGlRenderer = 0x1F01;
+
+/// One of OpenGL's driver strings, read through SDL so that we link no GL library; empty when the
+/// renderer is not OpenGL or has no current context.
+std::string GlString(SDL_Renderer* renderer, unsigned which) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name || std::string_view(info.name).find("opengl") != 0) {
+        return {};
+    }
+    if (!SDL_GL_GetCurrentContext()) return {};
+    using GetString = const unsigned char* (*)(unsigned);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* text = getString ? getString(which) : nullptr;
+    return text ? std::string(reinterpret_cast<const char*>(text)) : std::string();
+}
+
+}  // namespace
+
+std::string Renderer::DeviceVendor() const {
+    const std::string vendor = GlString(backend_->renderer, kGlVendor);
+    return vendor.empty() ? std::string("SDL") : vendor;
+}
+
+std::string Renderer::DeviceName() const {
+    const std::string name = GlString(backend_->renderer, kGlRenderer);
+    return name.empty() ? BackendName() : name;
+}
+
 FramePixels Renderer::ReadPixels() const {
     FramePixels image;
     glm::ivec2 size = OutputSize();

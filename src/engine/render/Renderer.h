@@ -76,6 +76,10 @@ public:
     const FrameStats& LastFrame() const { return stats_; }
     /// The backend's name ("opengl", "software", ...), for the log.
     std::string BackendName() const;
+    /// The graphics device as the driver names it: its vendor ("Mesa") and its name ("llvmpipe
+    /// (LLVM 15.0.6, 256 bits)"). A backend that is not OpenGL reports "SDL" and its own name.
+    std::string DeviceVendor() const;
+    std::string DeviceName() const;
 
     FramePixels ReadPixels() const;
     /// Saves the current frame as a PNG, making the folders on the way. Logs and returns false on failure.

@@ -40,7 +40,10 @@ void UIFriendInfo::OnStarted() {
         textName->text(info.name.empty() ? Localization::GetText("FriendMapTitle", "Friend's kitchen") : info.name);
     if (textLevel) textLevel->text(LevelLine(info.level));
     if (textStop) textStop->text(std::to_string(info.level + 1));
-    // TODO: the friend's photo (imagePhoto) once the social clients download pictures.
+    // The photo replaces the plain friends icon once it was downloaded; until then the icon stays.
+    if (const auto photo = social ? social->PhotoOf(info) : std::nullopt; photo && imagePhoto) {
+        imagePhoto->sprite(*photo);
+    }
 }
 
 void UIFriendsItem::Describe(Schema<UIFriendsItem>& schema) {
@@ -52,6 +55,7 @@ void UIFriendsItem::Describe(Schema<UIFriendsItem>& schema) {
     schema.Field("icon", &UIFriendsItem::icon);
     schema.Field("live", &UIFriendsItem::live);
     schema.Field("timer", &UIFriendsItem::timer);
+    schema.Field("photo", &UIFriendsItem::photo);
     schema.Operation("OnClickLive", &UIFriendsItem::OnClickLive);
     schema.Operation("OnClickWorld", &UIFriendsItem::OnClickWorld);
     schema.Operation("OnLoadFriend", &UIFriendsItem::OnLoadFriend);

@@ -58,6 +58,8 @@ public:
     /// cooldown `timeSpan` (seconds) is over. No cooldown is kept yet, so the button shows.
     Ref<Object> live;
     Ref<Text> timer;
+    /// The friend's picture, shown once downloaded; optional.
+    Ref<Image> photo;
     double timeSpan = 0;
 
 protected:

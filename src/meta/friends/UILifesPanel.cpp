@@ -235,8 +235,10 @@ void UISocialFriendsPanel::OnShow() {
     if (none || !content || friendPref.empty()) return;
     for (const auto& [id, info] : social->dicFriend) {
         Object* made = engine().Instantiate(friendPref, content.get());
-        if (auto* item = made ? made->GetComponent<UIFriendsItem>() : nullptr) item->Init(id, info.name, info.level);
-        // TODO: the friend's photo in the row once pictures are downloaded.
+        auto* item = made ? made->GetComponent<UIFriendsItem>() : nullptr;
+        if (!item) continue;
+        item->Init(id, info.name, info.level);
+        if (const auto photo = social->PhotoOf(info); photo && item->photo) item->photo->sprite(*photo);
     }
 }
 

@@ -31,7 +31,9 @@ RewardedVideo* RewardedAds::Service() {
     if (!own_) {
         InGameRewardedVideo::Options options;
         if (const Settings* settings = engine().Service<Settings>()) {
-            // TODO: ask the game server's connection once the video should need the network.
+            // Our video is drawn by the game from its own files, so it plays offline too: no
+            // reachability is asked (an empty test counts as online). Asking ConnectionManager
+            // would take the one offline way to a life away from a player without a network.
             options = InGameRewardedVideo::OptionsFrom(*settings, {});
         }
         own_ = std::make_unique<InGameRewardedVideo>(options);

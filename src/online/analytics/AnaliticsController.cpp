@@ -16,18 +16,23 @@ constexpr double kTicksPerHour = 3600.0 * DateTime::kTicksPerSecond;
 constexpr double kHoursPerDay = 24;
 
 struct Milestone {
-    const char* flag;  // integer-store key, 1 once reported
+    bool (GameSave::*sent)() const;  // the save's flag, set once reported
+    void (GameSave::*markSent)(bool);
     double fromHours;  // both bounds strict
     double toHours;
     void (*report)();
 };
 
 constexpr Milestone kMilestones[] = {
-    {"rsfdss", -1e300, 24, &Analitics::Sessions2OnInstallDay},
-    {"rsd1", 24, 48, &Analitics::Day1Retention},
-    {"rsd7", 7 * kHoursPerDay, 8 * kHoursPerDay, &Analitics::Day7Retention},
-    {"rsd14", 14 * kHoursPerDay, 15 * kHoursPerDay, &Analitics::Day14Retention},
-    {"rsd30", 30 * kHoursPerDay, 31 * kHoursPerDay, &Analitics::Day30Retention},
+    {&GameSave::retentionSentFirstDaySecondSession, &GameSave::retentionSentFirstDaySecondSession, -1e300, 24,
+     &Analitics::Sessions2OnInstallDay},
+    {&GameSave::retentionSentDay1, &GameSave::retentionSentDay1, 24, 48, &Analitics::Day1Retention},
+    {&GameSave::retentionSentDay7, &GameSave::retentionSentDay7, 7 * kHoursPerDay, 8 * kHoursPerDay,
+     &Analitics::Day7Retention},
+    {&GameSave::retentionSentDay14, &GameSave::retentionSentDay14, 14 * kHoursPerDay, 15 * kHoursPerDay,
+     &Analitics::Day14Retention},
+    {&GameSave::retentionSentDay30, &GameSave::retentionSentDay30, 30 * kHoursPerDay, 31 * kHoursPerDay,
+     &Analitics::Day30Retention},
 };
 
 }  // namespace
@@ -66,10 +71,9 @@ void AnaliticsController::OnStarted() {
     const double hours = static_cast<double>(now.ticks() - install.ticks()) / kTicksPerHour;
     for (const Milestone& milestone : kMilestones) {
         if (hours <= milestone.fromHours || hours >= milestone.toHours) continue;
-        if (Exp::PlayerData::GetInt(milestone.flag) == 1 && !BypassChecks) continue;
+        if ((save->*milestone.sent)() && !BypassChecks) continue;
         milestone.report();
-        Exp::PlayerData::Set(milestone.flag, 1);
-        save->DirtSave();
+        (save->*milestone.markSent)(true);
     }
 }
 

@@ -149,7 +149,7 @@ void Analitics::LevelAttempts(bool completed) {
     const int added[] = {level ? level->booster_add1 : 0, level ? level->booster_add2 : 0,
                          level ? level->booster_add3 : 0, level ? level->booster_add4 : 0,
                          level ? level->booster_add5 : 0, level ? level->booster_add6 : 0};
-    for (int i = 0; i < 6; ++i) set.PutInt("booster" + std::to_string(i + 1), used[i]);
+    for (int i = 0; i < 6; ++i) set.PutInt(kBoosterParams[i], used[i]);
     for (int i = 0; i < 6; ++i) set.PutInt("booster_add" + std::to_string(i + 1), added[i]);
     BackOfficeAndAnalyticsSendEvent("level_attempts", set);
 

@@ -2,6 +2,7 @@
 
 #include "engine/Log.h"
 #include "engine/core/Engine.h"
+#include "engine/render/Graphics.h"
 #include "online/Analitics.h"
 #include "platform/Device.h"
 #include "platform/analytics/BackOfficeBridge.h"
@@ -44,6 +45,17 @@ BackOfficeBridge* Opened(const char* operation) {
 
 BackOfficeBridge* Platform() {
     return Analitics::inst ? Analitics::inst->engine().Service<BackOfficeBridge>() : nullptr;
+}
+
+/// The graphics device's vendor, one space, its name; without a renderer (a window-less run) the
+/// platform's name stands for the device.
+std::string DeviceText() {
+    const Engine& engine = Analitics::inst->engine();
+    if (const Graphics* graphics = engine.Service<Graphics>(); graphics && !graphics->deviceName.empty()) {
+        return graphics->deviceVendor + " " + graphics->deviceName;
+    }
+    const Device* device = engine.Service<Device>();
+    return device ? device->platformName() : std::string("unknown");
 }
 
 }  // namespace
@@ -109,10 +121,7 @@ void BackOffice::AppOpen(const std::string& appId, std::optional<std::string> ga
     BackOfficeBridge* bridge = Platform();
     Analitics::inst->backOfficeBridge = bridge;
     if (!bridge) return;
-    // TODO: the graphics device's vendor and name once the renderer reports them.
-    const Device* device = Analitics::inst->engine().Service<Device>();
-    const std::string deviceText = device ? device->platformName() + " OpenGL" : std::string("unknown");
-    bridge->CallStatic(BackOfficeMethod::AppOpen, {appId, TextOrNone(gameUserId), deviceText});
+    bridge->CallStatic(BackOfficeMethod::AppOpen, {appId, TextOrNone(gameUserId), DeviceText()});
 }
 
 void BackOffice::GameUserId(const std::string& userId) {

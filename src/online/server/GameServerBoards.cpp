@@ -21,6 +21,21 @@ constexpr int kTournamentLimit = 100;
 constexpr const char* kTournamentBoardPrefix = "star_l_";
 constexpr const char* kNoTournament = "-1";
 
+/// The first kBoardLimit records of a board, of one country when `country` is not empty.
+void ListTop(RealtimeClient& client, const std::string& board, const std::string& country,
+             GameServer::RecordsCallback callback, RealtimeClient::Failed failed) {
+    protocol::BoardQuery query;
+    query.board = board;
+    query.limit = kBoardLimit;
+    if (!country.empty()) query.language = country;
+    client.ListBoard(
+        std::move(query),
+        [callback = std::move(callback)](const auto& records) {
+            if (callback) callback(records);
+        },
+        std::move(failed));
+}
+
 bool NoContent(const std::string& reply) {
     return reply.empty() || reply == "{}";
 }
@@ -55,31 +70,11 @@ const char* StatusName(TStatus status) {
 }  // namespace
 
 void GameServer::PlayerListByScore(RecordsCallback callback, int filter) {
-    if (!client) return;
-    protocol::BoardQuery query;
-    query.board = leaderboardPlayerId;
-    query.limit = kBoardLimit;
-    if (filter == 1) query.language = countryCode;
-    client->ListBoard(
-        std::move(query),
-        [callback](const auto& records) {
-            if (callback) callback(records);
-        },
-        &GameServer::LogError);
+    if (client) ListTop(*client, leaderboardPlayerId, filter == 1 ? countryCode : "", std::move(callback), &LogError);
 }
 
 void GameServer::ListByScore(RecordsCallback callback, int filter) {
-    if (!client) return;
-    protocol::BoardQuery query;
-    query.board = leaderboardGroupId;
-    query.limit = kBoardLimit;
-    if (filter == 1) query.language = countryCode;
-    client->ListBoard(
-        std::move(query),
-        [callback](const auto& records) {
-            if (callback) callback(records);
-        },
-        &GameServer::LogError);
+    if (client) ListTop(*client, leaderboardGroupId, filter == 1 ? countryCode : "", std::move(callback), &LogError);
 }
 
 void GameServer::LeaderboardSumm(const std::string& board, TextCallback callback) {

@@ -18,6 +18,14 @@ namespace {
 
 constexpr const char* kSaveCollection = "saves";
 constexpr const char* kSaveKey = "savegame";
+
+/// A cloud copy as the log may show it: its "uniqueID" is the device's login to this server.
+std::string WithoutDeviceLogin(const std::string& value) {
+    nlohmann::json record = nlohmann::json::parse(value, nullptr, false);
+    if (!record.is_object()) return record.is_discarded() ? std::string("(not JSON)") : record.dump();
+    record.erase("uniqueID");
+    return record.dump();
+}
 constexpr int kSaveIndent = 4;
 
 }  // namespace
@@ -105,6 +113,7 @@ void GameServer::LoadFronStorage(std::function<void(const std::string& value, bo
                 return;
             }
             const auto& record = records.front();
+            Log::Info("Record value '{0}'", WithoutDeviceLogin(record.value));
             Log::Info("Record permissions read '{0}' write '{1}'", record.readPermission, record.writePermission);
             version = record.version;
             if (callback) callback(record.value, true);

@@ -15,8 +15,9 @@ namespace {
 
 constexpr int kFreeGroupPage = 30;
 
-void LogGroupError(const char* what, const protocol::Error& error) {
-    Log::Warning("{0} error: code '{1}' with '{2}'.", what, protocol::ErrorCodeName(error.code), error.message);
+/// Each server call names itself in its error line; the line's form is the log's.
+void LogGroupError(fmt::format_string<std::string_view, const std::string&> line, const protocol::Error& error) {
+    Log::Warning(line, protocol::ErrorCodeName(error.code), error.message);
 }
 
 std::string Text(const nlohmann::json& object, const char* key) {
@@ -35,7 +36,7 @@ void GameServer::GetFreeGroup(GroupsCallback callback) {
     query.limit = kFreeGroupPage;
     client->ListGroups(
         query,
-        [callback](const std::vector<protocol::Group>& groups) {
+        [callback](const std::vector<ServerGroup>& groups) {
             if (callback) callback(groups);
         },
         &GameServer::LogError);
@@ -136,7 +137,7 @@ void GameServer::FindGroup(const std::string& text, TextCallback callback) {
             Log::Info("FindGroup {0}", reply);
             if (callback) callback(reply);
         },
-        [](const protocol::Error& error) { LogGroupError("FindGroup", error); });
+        [](const protocol::Error& error) { LogGroupError("FindGroup error: code '{0}' with '{1}'.", error); });
 }
 
 void GameServer::GetSelfGroupsByIds(const std::vector<std::string>& ids, TextCallback callback) {
@@ -147,7 +148,7 @@ void GameServer::GetSelfGroupsByIds(const std::vector<std::string>& ids, TextCal
             if (callback) callback(reply);
             FillGroupCache(reply);
         },
-        [](const protocol::Error& error) { LogGroupError("GetSelfGroupsByIds", error); });
+        [](const protocol::Error& error) { LogGroupError("GetSelfGroupsByIds error: code '{0}' with '{1}'.", error); });
 }
 
 void GameServer::FillGroupCache(const std::string& reply) {
@@ -168,7 +169,9 @@ void GameServer::GetGroupIDsWitchUserIds(const std::vector<std::string>& userIds
         [callback](const std::string& reply) {
             if (callback) callback(reply);
         },
-        [](const protocol::Error& error) { LogGroupError("GetGroupIDsWitchUserIds", error); });
+        [](const protocol::Error& error) {
+            LogGroupError("GetGroupIDsWitchUserIds error: code '{0}' with '{1}'.", error);
+        });
 }
 
 void GameServer::JoinToGroup(const std::string& groupId, DoneCallback callback) {
@@ -201,7 +204,7 @@ void GameServer::LeaveGroup(const std::string& groupId, DoneCallback callback) {
         },
         [callback](const protocol::Error& error) {
             if (callback) callback(false);
-            if (error.code == protocol::ErrorCode::GroupLastAdmin) {
+            if (error.code == ServerErrorCode::GroupLastAdmin) {
                 Log::Info("Unable to leave as last admin.");
             } else {
                 LogError(error);

@@ -20,9 +20,9 @@ namespace tartlet {
 
 namespace {
 
-constexpr std::int64_t kNoticeHelp = 102;
-constexpr std::int64_t kNoticeLife = 103;
-constexpr std::int64_t kNoticeReward = 106;
+constexpr std::int64_t kNoticeHelp = CodeOf(NotificationCode::HelpProgress);
+constexpr std::int64_t kNoticeLife = CodeOf(NotificationCode::Life);
+constexpr std::int64_t kNoticeReward = CodeOf(NotificationCode::Reward);
 constexpr int kNoticeLimit = 100;
 /// How long a gift waits for its sender's name before it is recorded without one.
 constexpr float kSenderWaitSeconds = 5;

@@ -102,7 +102,7 @@ void GameServer::Login(std::optional<std::string> id) {
     client->Authenticate(
         who, [this](RealtimeSession found) { SessionHandler(found); },
         [this, who](const RealtimeError& error) {
-            if (error.code != ErrorCode::UserNotFound || !client) {
+            if (error.code != ServerErrorCode::UserNotFound || !client) {
                 LogError(error);
                 return;
             }
@@ -201,7 +201,7 @@ void GameServer::LoginWithSocial(const std::string& accessToken, std::function<v
             if (callback) callback();
         },
         [this, who, accessToken, callback, errorCallback](const RealtimeError& error) {
-            if (error.code != ErrorCode::UserNotFound) {
+            if (error.code != ServerErrorCode::UserNotFound) {
                 LogError(error);
                 if (errorCallback) errorCallback();
                 return;

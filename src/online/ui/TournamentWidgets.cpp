@@ -96,7 +96,7 @@ void UIStarTournamentReward::SetReward(int place) {
 }
 
 void UIStarTournamentReward::OnFrame() {
-    SetReward(TournamentOwnPlace::Get().place);
+    SetReward(TournamentOwnPlace::Get().LocalPlayerPositionInt);
 }
 
 void UIStarTournamentPositionLabel::Describe(Schema<UIStarTournamentPositionLabel>& schema) {
@@ -104,7 +104,7 @@ void UIStarTournamentPositionLabel::Describe(Schema<UIStarTournamentPositionLabe
 }
 
 void UIStarTournamentPositionLabel::OnFrame() {
-    if (text) text->text(TournamentOwnPlace::Get().text);
+    if (text) text->text(TournamentOwnPlace::Get().LocalPlayerPosition);
 }
 
 void UIStarTournamentTimeLabel::Describe(Schema<UIStarTournamentTimeLabel>& schema) {

@@ -22,8 +22,8 @@ class Text;
 /// before a board had the row.
 struct TournamentOwnPlace {
     static constexpr int kUnknown = 49;
-    std::string text;
-    int place = kUnknown;
+    std::string LocalPlayerPosition;        // the place as the own row shows it, from 1
+    int LocalPlayerPositionInt = kUnknown;  // the place from 0: what the claim pays
 
     static TournamentOwnPlace& Get();
 };

@@ -146,7 +146,7 @@ void UIChatHelpMessage::ShowCount(int helpCount) {
 }
 
 void UIChatHelpMessage::ServerNotification(const protocol::Notice& notice) {
-    if (notice.Code != kHelpProgress) return;
+    if (notice.Code != CodeOf(NotificationCode::HelpProgress)) return;
     const auto content = nlohmann::json::parse(notice.Content, nullptr, false);
     if (!content.is_object()) return;
     const auto message = content.find("message_id");

@@ -45,8 +45,7 @@ class UIChatHelpMessage : public Component {
 public:
     static void Describe(Schema<UIChatHelpMessage>& schema);
     static constexpr int kMostAnswers = 5;
-    static constexpr std::int64_t kHelpProgress = 102;  // notice code of a new answer count
-    static constexpr float kPayDelay = 1;               // the coin lands, then it is paid
+    static constexpr float kPayDelay = 1;  // the coin lands, then it is paid
 
     void Init(const std::string& messageId, const std::string& sender, int helpCount,
               const std::vector<std::string>& helpers);

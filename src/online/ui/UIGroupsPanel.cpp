@@ -24,6 +24,7 @@
 
 #include <cmath>
 #include <memory>
+#include <utility>
 
 namespace tartlet {
 namespace {
@@ -235,6 +236,7 @@ void UIGroupsPanel::PostOnShow() {
         if (UIEnterNamePanel::inst) UIEnterNamePanel::inst->Show();
     }
     groupKnown_ = false;
+    waitingTab_ = 0;
     const std::uint64_t asked = ask_;
     Ref<UIGroupsPanel> self(this);
     server->GetMyGroup([self, asked](const std::optional<protocol::UserGroup>& own) {
@@ -263,6 +265,14 @@ void UIGroupsPanel::OnMyGroup(const std::optional<protocol::UserGroup>& own) {
     }
     lockbutton = false;
     if (!firstTab) return;
+    // A tab the player chose while the page waited is the one that opens now.
+    if (const int waiting = std::exchange(waitingTab_, 0); waiting == 2) {
+        Button2Click(true);
+        return;
+    } else if (waiting == 3) {
+        Button3Click(true);
+        return;
+    }
     if (firstTab->isOn()) {
         Button1Click(true);
     } else {
@@ -301,7 +311,11 @@ void UIGroupsPanel::Unsubscribe() {
 }
 
 void UIGroupsPanel::Button1Click(bool isOn) {
-    if (!isOn || !groupKnown_) return;
+    if (!isOn) return;
+    if (!groupKnown_) {
+        waitingTab_ = 1;
+        return;
+    }
     DeactiveAllContent();
     ++ask_;
     if (group_) {
@@ -312,7 +326,11 @@ void UIGroupsPanel::Button1Click(bool isOn) {
 }
 
 void UIGroupsPanel::Button2Click(bool isOn) {
-    if (!isOn || !groupKnown_) return;
+    if (!isOn) return;
+    if (!groupKnown_) {
+        waitingTab_ = 2;
+        return;
+    }
     DeactiveAllContent();
     ++ask_;
     if (group_) {
@@ -325,7 +343,11 @@ void UIGroupsPanel::Button2Click(bool isOn) {
 }
 
 void UIGroupsPanel::Button3Click(bool isOn) {
-    if (!isOn || !groupKnown_) return;
+    if (!isOn) return;
+    if (!groupKnown_) {
+        waitingTab_ = 3;
+        return;
+    }
     if (findErrorText) findErrorText->object().SetActive(false);
     DeactiveAllContent();
     ++ask_;

@@ -147,6 +147,9 @@ private:
 
     std::optional<protocol::UserGroup> group_;
     bool groupKnown_ = false;
+    /// The second or third tab, tapped while the page still waited for the own group: it opens
+    /// once the group is known, in place of the first tab. 0 when none was.
+    int waitingTab_ = 0;
     bool creating_ = false;
     Tab tab_ = Tab::None;
     std::uint64_t ask_ = 0;  // raised by every tab change: replies of an older tab are dropped

@@ -202,8 +202,8 @@ void UIStarTournament::CopyData() {
     UIStarTournamentPlayerItem* own = localPlayer_.get();
     if (!own) return;
     TournamentOwnPlace& place = TournamentOwnPlace::Get();
-    place.place = own->Position;
-    place.text = own->count ? own->count->text() : std::to_string(own->Position + 1);
+    place.LocalPlayerPositionInt = own->Position;
+    place.LocalPlayerPosition = own->count ? own->count->text() : std::to_string(own->Position + 1);
     UIStarTournamentPlayerItem* copy = localPlayerDup_.get();
     if (!copy) return;
     CopyText(own->count, copy->count);
@@ -240,7 +240,7 @@ void UIStarTournament::ReceiveButtonClicked() {
     }
     claiming_ = true;
     Ref<UIStarTournament> self(this);
-    server->RewardTournamentStars(TournamentOwnPlace::Get().place, *Rewards, [self] {
+    server->RewardTournamentStars(TournamentOwnPlace::Get().LocalPlayerPositionInt, *Rewards, [self] {
         if (self) self->Hide();
     });
 }
