@@ -67,7 +67,7 @@ LEVELS = [
         moves=20, stars="3900;11200;15300", goals=[("t_matchElem0", 35), ("t_matchElem2", 35)], colours=4,
     ),
     dict(
-        idea="shape: an hourglass pinched by stones in its waist",
+        idea="the clock: an hourglass pinched by stones in its waist, and a score to reach in time",
         board="""
 .........
 .........
@@ -78,7 +78,7 @@ LEVELS = [
 .........
 .........
 """,
-        moves=18, stars="4200;7400;12400", goals=[("t_score", 7000)],
+        time=40, stars="4200;7400;12400", goals=[("t_score", 7000)],
     ),
     dict(
         idea="the bomb lesson: a fixed board whose blue below the middle goes up to close an L; a cushion of backing under the middle",
@@ -133,7 +133,7 @@ uuuuuuuuu
         moves=19, stars="4400;10700;21800", goals=[("t_matchUnder", None)],
     ),
     dict(
-        idea="the plane lesson, against the clock: a fixed board whose blue below the middle goes up to close a square, and a score to reach in time",
+        idea="the plane lesson: a fixed board whose blue below the middle goes up to close a square, and a score to reach (no clock: the lesson waits for the swap)",
         board="""
 .........
 .........
@@ -156,7 +156,7 @@ uuuuuuuuu
 165531522
 644313631
 """,
-        time=60, stars="12000;21100;28800", goals=[("t_score", 20000)],
+        moves=22, stars="12000;21100;28800", goals=[("t_score", 20000)],
     ),
     dict(
         idea="backing of two grades: a double cushion framed by a single one",
