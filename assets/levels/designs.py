@@ -78,7 +78,7 @@ LEVELS = [
 .........
 .........
 """,
-        time=40, stars="4200;7400;12400", goals=[("t_score", 7000)],
+        time=30, stars="4200;7400;12400", goals=[("t_score", 7000)],
     ),
     dict(
         idea="the bomb lesson: a fixed board whose blue below the middle goes up to close an L; a cushion of backing under the middle",
@@ -156,7 +156,7 @@ uuuuuuuuu
 165531522
 644313631
 """,
-        moves=22, stars="12000;21100;28800", goals=[("t_score", 20000)],
+        moves=30, stars="12000;21100;28800", goals=[("t_score", 20000)],
     ),
     dict(
         idea="backing of two grades: a double cushion framed by a single one",

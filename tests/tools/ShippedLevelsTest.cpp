@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <regex>
 #include <string>
 
 namespace toolstest {
@@ -83,6 +84,27 @@ TEST_F(ShippedLevelsTest, TheCatalogueReadsWholeWithOneBudgetALevel) {
         EXPECT_LT(level.GetScoreByStars(1), level.GetScoreByStars(2)) << level.starsScore;
         EXPECT_LT(level.GetScoreByStars(2), level.GetScoreByStars(3)) << level.starsScore;
     }
+}
+
+TEST_F(ShippedLevelsTest, NoLessonWaitsOnATimedLevel) {
+    // A lesson shown at the level's start waits for the player's swap or booster: on a timed
+    // level the clock would run meanwhile.
+    LevelManager::RootData root;
+    std::string error;
+    ASSERT_TRUE(LevelManager::Parse(Read(Shipped() / "levels/levels.xml"), root, error)) << error;
+    const auto& levels = root.chapters.at(0).levels;
+    const std::string tutorial = Read(Shipped() / "templates/meta/tutorial/GameTutorial.yaml");
+    const std::regex lesson(R"(showEvent: StartLevel,[^}]*curLevel: (\d+))");
+    int lessons = 0;
+    for (std::sregex_iterator at(tutorial.begin(), tutorial.end(), lesson), end; at != end; ++at) {
+        const std::size_t index = std::stoul((*at)[1].str());
+        ASSERT_LT(index, levels.size());
+        ++lessons;
+        for (const LevelManager::StatData& goal : levels[index].requirements) {
+            EXPECT_NE(goal.stat, "t_time") << "level " << index + 1 << " has a lesson";
+        }
+    }
+    EXPECT_GE(lessons, 7) << "the lessons are found";
 }
 
 TEST_F(ShippedLevelsTest, EveryLevelBuildsAFullBoardWithAMove) {
