@@ -214,7 +214,7 @@ uuuuuuuuu
 .........
 .........
 """,
-        moves=15, stars="3300;10300;20700", goals=[("t_matchLock", None)],
+        moves=13, stars="3300;10300;20700", goals=[("t_matchLock", None)],
     ),
     dict(
         idea="a cross of locks, and purples to gather",
@@ -707,7 +707,7 @@ OOOOOOOOO
 .........
 .........
 """,
-        jd=(1, 1, 2), moves=24, stars="2200;10900;20700", goals=[("t_downElem", 4)],
+        jd=(1, 1, 2), moves=20, stars="2200;10900;20700", goals=[("t_downElem", 4)],
     ),
     dict(
         idea="down items through a portal pair, with blocked exits in the corners",
@@ -737,7 +737,7 @@ vv.....vv
 .........
 .........
 """,
-        special=(8, [(2, 2), (6, 2), (4, 4)]), moves=17, stars="1500;8500;12700", goals=[("t_special", 8)],
+        special=(8, [(2, 2), (6, 2), (4, 4)]), moves=14, stars="1500;8500;12700", goals=[("t_special", 8)],
     ),
     dict(
         idea="hard: acorns down a locked column",
@@ -997,7 +997,7 @@ kkkkkkkkk
 .........
 .........
 """,
-        moves=12, stars="1500;6500;14800", goals=[("UseSuper", 1), ("t_matchLock", None)],
+        moves=9, stars="1500;6500;14800", goals=[("UseSuper", 1), ("t_matchLock", None)],
     ),
     dict(
         idea="a jelly river under a backing bank",
@@ -1516,7 +1516,7 @@ uUUuUuUUu
 .........
 """,
         wind=lambda board, xy: LEFT, enters=[(8, y) for y in range(8)],
-        moves=20, stars="5400;9800;16600", goals=[("t_score", 9000), ("t_matchElem4", 30)],
+        moves=18, stars="5400;9800;16600", goals=[("t_score", 9000), ("t_matchElem4", 30)],
     ),
     dict(
         idea="a pizza party: three pizzas, a clock and a toaster",
