@@ -328,7 +328,7 @@ uuuuuuuuu
 .kkkkkkk.
 .kkkkkkk.
 """,
-        moves=11, stars="4200;9900;16700", goals=[("t_matchPizza", None), ("t_matchBrick", None), ("t_matchElem0", 25)],
+        moves=11, stars="4200;9900;11900", goals=[("t_matchPizza", None), ("t_matchBrick", None), ("t_matchElem0", 25)],
     ),
     dict(
         idea="the first battle: three goals that leave the bar one by one as they are met",
@@ -693,7 +693,7 @@ OOOOOOOOO
 """,
         portals=[((2, 2), (2, 4)), ((6, 2), (6, 4))],
         legend={"E": (1 << 30, 0), "O": (1 << 31, 0)},
-        moves=20, stars="1500;6400;13300", goals=[("t_matchBrick", None)],
+        moves=20, stars="1500;6400;8600", goals=[("t_matchBrick", None)],
     ),
     dict(
         idea="down items: bring the acorns to the bottom row",
