@@ -67,7 +67,7 @@ LEVELS = [
         moves=20, stars="3900;11200;15300", goals=[("t_matchElem0", 35), ("t_matchElem2", 35)], colours=4,
     ),
     dict(
-        idea="shape: an hourglass pinched by stones in its waist",
+        idea="the clock: an hourglass pinched by stones in its waist, and a score to reach in time",
         board="""
 .........
 .........
@@ -78,7 +78,7 @@ LEVELS = [
 .........
 .........
 """,
-        moves=18, stars="4200;7400;12400", goals=[("t_score", 7000)],
+        time=30, stars="4200;7400;12400", goals=[("t_score", 7000)],
     ),
     dict(
         idea="the bomb lesson: a fixed board whose blue below the middle goes up to close an L; a cushion of backing under the middle",
@@ -133,7 +133,7 @@ uuuuuuuuu
         moves=19, stars="4400;10700;21800", goals=[("t_matchUnder", None)],
     ),
     dict(
-        idea="the plane lesson, against the clock: a fixed board whose blue below the middle goes up to close a square, and a score to reach in time",
+        idea="the plane lesson: a fixed board whose blue below the middle goes up to close a square, and a score to reach (no clock: the lesson waits for the swap)",
         board="""
 .........
 .........
@@ -156,7 +156,7 @@ uuuuuuuuu
 165531522
 644313631
 """,
-        time=60, stars="12000;21100;28800", goals=[("t_score", 20000)],
+        moves=30, stars="12000;21100;28800", goals=[("t_score", 20000)],
     ),
     dict(
         idea="backing of two grades: a double cushion framed by a single one",
@@ -214,7 +214,7 @@ uuuuuuuuu
 .........
 .........
 """,
-        moves=15, stars="3300;10300;20700", goals=[("t_matchLock", None)],
+        moves=13, stars="3300;10300;20700", goals=[("t_matchLock", None)],
     ),
     dict(
         idea="a cross of locks, and purples to gather",
@@ -328,7 +328,7 @@ uuuuuuuuu
 .kkkkkkk.
 .kkkkkkk.
 """,
-        moves=11, stars="4200;9900;16700", goals=[("t_matchPizza", None), ("t_matchBrick", None), ("t_matchElem0", 25)],
+        moves=11, stars="4200;9900;11900", goals=[("t_matchPizza", None), ("t_matchBrick", None), ("t_matchElem0", 25)],
     ),
     dict(
         idea="the first battle: three goals that leave the bar one by one as they are met",
@@ -693,7 +693,7 @@ OOOOOOOOO
 """,
         portals=[((2, 2), (2, 4)), ((6, 2), (6, 4))],
         legend={"E": (1 << 30, 0), "O": (1 << 31, 0)},
-        moves=20, stars="1500;6400;13300", goals=[("t_matchBrick", None)],
+        moves=20, stars="1500;6400;8600", goals=[("t_matchBrick", None)],
     ),
     dict(
         idea="down items: bring the acorns to the bottom row",
@@ -707,7 +707,7 @@ OOOOOOOOO
 .........
 .........
 """,
-        jd=(1, 1, 2), moves=24, stars="2200;10900;20700", goals=[("t_downElem", 4)],
+        jd=(1, 1, 2), moves=20, stars="2200;10900;20700", goals=[("t_downElem", 4)],
     ),
     dict(
         idea="down items through a portal pair, with blocked exits in the corners",
@@ -737,7 +737,7 @@ vv.....vv
 .........
 .........
 """,
-        special=(8, [(2, 2), (6, 2), (4, 4)]), moves=17, stars="1500;8500;12700", goals=[("t_special", 8)],
+        special=(8, [(2, 2), (6, 2), (4, 4)]), moves=14, stars="1500;8500;12700", goals=[("t_special", 8)],
     ),
     dict(
         idea="hard: acorns down a locked column",
@@ -997,7 +997,7 @@ kkkkkkkkk
 .........
 .........
 """,
-        moves=12, stars="1500;6500;14800", goals=[("UseSuper", 1), ("t_matchLock", None)],
+        moves=9, stars="1500;6500;14800", goals=[("UseSuper", 1), ("t_matchLock", None)],
     ),
     dict(
         idea="a jelly river under a backing bank",
@@ -1516,7 +1516,7 @@ uUUuUuUUu
 .........
 """,
         wind=lambda board, xy: LEFT, enters=[(8, y) for y in range(8)],
-        moves=20, stars="5400;9800;16600", goals=[("t_score", 9000), ("t_matchElem4", 30)],
+        moves=18, stars="5400;9800;16600", goals=[("t_score", 9000), ("t_matchElem4", 30)],
     ),
     dict(
         idea="a pizza party: three pizzas, a clock and a toaster",

@@ -13,8 +13,9 @@
 // to it (a level's games follow one another in one app, so a game is replayed in its place).
 // Exit status: 0, 1 after any Error, 2 for a catalogue that cannot be read.
 //
-// Jobs are child processes, each playing every J-th level; each game's seed depends only on the
-// run's seed, the level and the try, so the lines do not depend on the number of jobs.
+// Jobs are child processes, each playing every J-th level, each level in a fresh process of its
+// own; each game's seed depends only on the run's seed, the level and the try, so a level's line
+// depends neither on the number of jobs nor on the levels played before it.
 #include "app/App.h"
 #include "core/save/GameSave.h"
 #include "core/stats/PlayerData.h"
@@ -30,10 +31,10 @@
 
 #include <CLI/CLI.hpp>
 
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <cstdio>
-#include <ctime>
 #include <filesystem>
 #include <iostream>
 #include <map>
@@ -77,7 +78,7 @@ void PrepareSave() {
 
 /// One job's games. The scene's own runner and store play them, as a run from the level scene
 /// does: the store counts every game and reloads the level for the next try, at the fast speed.
-class Job {
+class Job : private tartlet::EngineSystem {
 public:
     Job(const Options& options, const std::string& catalogueText, tartlet::App& app)
         : options_(options), catalogue_(catalogueText), app_(app), engine_(app.engine()) {
@@ -85,6 +86,7 @@ public:
         store_.DisableLogAndWarning = true;
         store_.loadLevel = [this](int) { Load(); };
         engine_.sceneLoaded.Add([this](tartlet::Scene&) { OnSceneLoaded(); });
+        engine_.AddSystem(this);
     }
 
     /// Plays the level's tries into its row; false after any Error.
@@ -154,9 +156,12 @@ private:
         engine_.LoadScene(kLevelScene);
     }
 
-    /// Every load of the level scene: our catalogue and level, the game's seed, the run's store.
+    /// The old scene is gone and the new one not yet built: the game's seed goes in here, before
+    /// the new scene's objects draw their first numbers.
+    void OnSceneChanged() override { engine_.random().Seed(seed_); }
+
+    /// Every load of the level scene: our catalogue and level, the run's store.
     void OnSceneLoaded() {
-        engine_.random().Seed(seed_);
         PrepareSave();
         if (LevelManager::inst) {
             if (!catalogue_.empty()) LevelManager::inst->LoadFromString(catalogue_);
@@ -182,8 +187,9 @@ private:
     double gameSeconds_ = 0;
 };
 
-/// Plays `levels` (1-based) and writes "LEVEL<TAB>LINE" for each to `out`; true with no Error.
-bool PlayLevels(const Options& options, const std::string& catalogueText, const std::vector<int>& levels, FILE* out) {
+/// Plays one level's tries (1-based level) in a fresh app, writes "LEVEL<TAB>LINE" to `out` and
+/// the game seconds played to `seconds`; true with no Error.
+bool PlayLevel(const Options& options, const std::string& catalogueText, int level, FILE* out, FILE* seconds) {
     const std::filesystem::path folder =
         std::filesystem::temp_directory_path() / ("tartlet-bot-" + std::to_string(::getpid()));
     tartlet::AppOptions appOptions;
@@ -201,24 +207,58 @@ bool PlayLevels(const Options& options, const std::string& catalogueText, const 
     }
     tartlet::Log::SetLevel(tartlet::LogLevel::Error);
     bool clean = true;
-    const std::clock_t cpuStart = std::clock();
     {
         Job job(options, catalogueText, *app);
-        for (int level : levels) {
-            clean = job.PlayLevel(level) && clean;
-            std::fprintf(out, "%d\t%s\n", level, job.Line(level).c_str());
-            std::fflush(out);
-        }
-        // For ./bench: game seconds played for each second of this process's processor time.
-        const double cpu = static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
-        std::fprintf(stderr, "tartlet-bot: job %d: %.0f s of game time in %.2f s of processor time (%.0f a second)\n",
-                     ::getpid(), job.gameSeconds(), cpu, cpu > 0 ? job.gameSeconds() / cpu : 0.0);
+        clean = job.PlayLevel(level);
+        std::fprintf(out, "%d\t%s\n", level, job.Line(level).c_str());
+        std::fprintf(seconds, "%f\n", job.gameSeconds());
         // The scene's runner holds the job's store and the engine the job's listener: the app
         // goes (quitting stops the run) while the job is still there.
         app.reset();
     }
     std::error_code ignored;
     std::filesystem::remove_all(folder, ignored);
+    return clean;
+}
+
+/// Plays `levels` (1-based), each in a process of its own, and writes "LEVEL<TAB>LINE" for each
+/// to `out`; true with no Error. A level's games follow one another in one app, but nothing that
+/// one level's games leave in the app (the statics, the pools, the heap's layout, what the first
+/// scene of an app does once) reaches another level's: each level starts from the same fresh app,
+/// so its line does not depend on the levels played before it in the job.
+bool PlayLevels(const Options& options, const std::string& catalogueText, const std::vector<int>& levels, FILE* out) {
+    bool clean = true;
+    double gameSeconds = 0;
+    for (int level : levels) {
+        int secondsPipe[2];
+        if (::pipe(secondsPipe) != 0) return false;
+        std::fflush(out);
+        std::fflush(stderr);
+        const pid_t child = ::fork();
+        if (child == 0) {
+            ::close(secondsPipe[0]);
+            FILE* seconds = ::fdopen(secondsPipe[1], "w");
+            const bool ok = PlayLevel(options, catalogueText, level, out, seconds);
+            std::fclose(seconds);
+            std::fflush(out);
+            std::_Exit(ok ? 0 : kExitError);
+        }
+        ::close(secondsPipe[1]);
+        FILE* seconds = ::fdopen(secondsPipe[0], "r");
+        double played = 0;
+        if (seconds && std::fscanf(seconds, "%lf", &played) == 1) gameSeconds += played;
+        if (seconds) std::fclose(seconds);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) clean = false;
+    }
+    // For ./bench: game seconds played for each second of processor time of this job's levels.
+    rusage usage{};
+    ::getrusage(RUSAGE_CHILDREN, &usage);
+    const double cpu = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                       static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+    std::fprintf(stderr, "tartlet-bot: job %d: %.0f s of game time in %.2f s of processor time (%.0f a second)\n",
+                 ::getpid(), gameSeconds, cpu, cpu > 0 ? gameSeconds / cpu : 0.0);
     return clean;
 }
 

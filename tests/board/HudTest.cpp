@@ -129,14 +129,23 @@ TEST_F(HudTest, ResidueAndTimeItemsWriteAtOnceAndAMetGoalTicksLater) {
     EXPECT_TRUE(goal->tick->activeSelf());
 }
 
-TEST_F(HudTest, ABattleItemGoesAwayWhenItsGoalIsMet) {
+TEST_F(HudTest, ABattleItemGoesAwayWhenItsGoalIsMetAndComesBackOnARestartInPlace) {
     Requirement* req = MakeGoal("t_goal", 1.0f);
     goal->destroyOnComplete = true;
     goal->Bind(req);
     Send("MatchElem0", 1);
     Frames(1);
-    EXPECT_EQ(Find("Goal"), nullptr);
+    ASSERT_NE(Find("Goal"), nullptr) << "hidden, not destroyed: the bar binds its items again";
+    EXPECT_FALSE(goal->object().activeSelf());
     EXPECT_EQ(req->OnChange.Count(), 0u);
+    // A restart in place (the bot's next game) re-arms the goal, and the bar binds and shows the item.
+    GameStatistic::inst()->Reset();
+    req->Reset(1.0f, true);
+    goal->Forget();
+    goal->object().SetActive(true);
+    goal->Bind(req);
+    EXPECT_TRUE(goal->object().activeSelf());
+    EXPECT_EQ(req->OnChange.Count(), 1u);
 }
 
 TEST(ScoreBarThresholds, OnlyThreeNumbersMakeStars) {

@@ -8,9 +8,12 @@
 #include "match3/logic/Match3Logic.h"
 #include "match3/model/Field.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <regex>
+#include <sstream>
 #include <string>
 
 namespace toolstest {
@@ -83,6 +86,57 @@ TEST_F(ShippedLevelsTest, TheCatalogueReadsWholeWithOneBudgetALevel) {
         EXPECT_LT(level.GetScoreByStars(1), level.GetScoreByStars(2)) << level.starsScore;
         EXPECT_LT(level.GetScoreByStars(2), level.GetScoreByStars(3)) << level.starsScore;
     }
+}
+
+TEST_F(ShippedLevelsTest, NoLessonWaitsOnATimedLevel) {
+    // A lesson shown at the level's start waits for the player's swap or booster: on a timed
+    // level the clock would run meanwhile.
+    LevelManager::RootData root;
+    std::string error;
+    ASSERT_TRUE(LevelManager::Parse(Read(Shipped() / "levels/levels.xml"), root, error)) << error;
+    const auto& levels = root.chapters.at(0).levels;
+    const std::string tutorial = Read(Shipped() / "templates/meta/tutorial/GameTutorial.yaml");
+    const std::regex lesson(R"(showEvent: StartLevel,[^}]*curLevel: (\d+))");
+    int lessons = 0;
+    for (std::sregex_iterator at(tutorial.begin(), tutorial.end(), lesson), end; at != end; ++at) {
+        const std::size_t index = std::stoul((*at)[1].str());
+        ASSERT_LT(index, levels.size());
+        ++lessons;
+        for (const LevelManager::StatData& goal : levels[index].requirements) {
+            EXPECT_NE(goal.stat, "t_time") << "level " << index + 1 << " has a lesson";
+        }
+    }
+    EXPECT_GE(lessons, 7) << "the lessons are found";
+}
+
+TEST_F(ShippedLevelsTest, EveryScreenOfALevelHasEntriesOfItsOwn) {
+    // While a screen plays, the cells above it stay locked: pieces enter only at its own entry
+    // cells, and a screen without them runs dry.
+    LevelManager::RootData root;
+    std::string error;
+    ASSERT_TRUE(LevelManager::Parse(Read(Shipped() / "levels/levels.xml"), root, error)) << error;
+    int screens = 0;
+    for (const LevelManager::LevelData& level : root.chapters.at(0).levels) {
+        if (level.displays.size() < 2) continue;
+        std::istringstream words(level.field.enterPoints);
+        std::vector<bool> entry;
+        for (std::string word; words >> word;) entry.push_back(word == "True");
+        const int cols = level.field.cols;
+        for (const LevelManager::DisplayData& display : level.displays) {
+            SCOPED_TRACE("level " + std::to_string(level.index + 1) + ", pivot " + std::to_string(display.pivot));
+            const int i0 = std::max(0, display.pivot / cols - 4), j0 = std::max(0, display.pivot % cols - 5);
+            int entries = 0;
+            for (int i = i0; i < std::min(level.field.rows, i0 + 9); ++i) {
+                for (int j = j0; j < std::min(cols, j0 + 11); ++j) {
+                    const std::size_t itr = static_cast<std::size_t>(i * cols + j);
+                    if (itr < entry.size() && entry[itr]) ++entries;
+                }
+            }
+            EXPECT_GT(entries, 0);
+            ++screens;
+        }
+    }
+    EXPECT_GE(screens, 10) << "the levels of several screens are found";
 }
 
 TEST_F(ShippedLevelsTest, EveryLevelBuildsAFullBoardWithAMove) {

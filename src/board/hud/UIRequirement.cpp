@@ -131,8 +131,10 @@ tartlet::Routine UIRequirement::ShowText(float left) {
 
 void UIRequirement::OnComplete(Requirement&) {
     if (destroyOnComplete) {
+        // Hidden, not destroyed: a restart in place (the bot's next game) binds the bar's items
+        // again, and a destroyed one would leave its goal without an item.
         Unsubscribe();
-        engine().Destroy(&object());
+        object().SetActive(false);
         return;
     }
     if (krest) krest->SetActive(false);

@@ -66,7 +66,8 @@ void BotResults::OnEnabled() {
 
 void BotResults::AddData(BotMatchResult result, int score, int steps) {
     if (!Running) {
-        tartlet::Log::Error("BotResults.AddData - the bot is off: a game outside a run is not counted");
+        // "Do not add data while the bot is off."
+        tartlet::Log::Error("Не вызывай добавление информации, если бот выключен");
         return;
     }
     auto row =
@@ -77,7 +78,8 @@ void BotResults::AddData(BotMatchResult result, int score, int steps) {
         row = Results.end() - 1;
     }
     row->Add(result, score, steps);
-    tartlet::Log::Warning("BotResults - game counted: Id: {}, Status: {}, Score: {}", CurrentLevel, OutcomeName(result),
+    // "Data added: ..."
+    tartlet::Log::Warning("Добавлена информация: Id: {0}, Status: {1}, Score: {2}", CurrentLevel, OutcomeName(result),
                           score);
     ++CurrentTry;
     ++TotalTries;
@@ -122,19 +124,19 @@ const BotResult* BotResults::Row(int level) const {
 // The run's milestones are written as errors, so that they stay when the log keeps only errors.
 void BotResults::LogStarted() {
     if (tartlet::Engine::hasCurrent()) StartTime = tartlet::Engine::current().clock().Now();
-    tartlet::Log::Error("#BOT Started at {}", StartTime.ToText());
+    tartlet::Log::Error("#BOT Started at {0}", StartTime.ToText());
 }
 
 void BotResults::LogLevelStarted() const {
-    tartlet::Log::Error("#BOT Started level {} at {}", CurrentLevel, LocalNow());
+    tartlet::Log::Error("#BOT Started level {0} at {1}", CurrentLevel, LocalNow());
 }
 
 void BotResults::LogStopped() const {
-    tartlet::Log::Error("#BOT Stopped at {}", LocalNow());
+    tartlet::Log::Error("#BOT Stopped at {0}", LocalNow());
 }
 
 void BotResults::LogFinished() const {
-    tartlet::Log::Error("#BOT Finished at {}", LocalNow());
+    tartlet::Log::Error("#BOT Finished at {0}", LocalNow());
 }
 
 std::vector<BotResult> BotResults::Sorted(const std::vector<BotResult>& rows, Column column, bool descending) {

@@ -61,11 +61,8 @@ struct BotResults {
     tartlet::DateTime StartTime;
     bool DisableLogAndWarning = false;
 
-    // Kept here, so that they carry on across the scene loads of a run: the overlay's marquee
-    // (frame and when it steps next, seconds of real time; 0 = not scheduled) and the log level
-    // from before the run (-1: none saved).
-    int marqueeFrame = 0;
-    double nextMarquee = 0;
+    // Kept here, so that it carries on across the scene loads of a run: the log level from before
+    // the run (-1: none saved).
     int logLevelBefore = -1;
 
     /// Loads the next try of level `level` (1-based); the default selects it and loads "Game".
@@ -91,6 +88,37 @@ struct BotResults {
     /// The rows ordered by a column (equal values keep their order), cut to RowCount; `rows` is not
     /// changed.
     static std::vector<BotResult> Sorted(const std::vector<BotResult>& rows, Column column, bool descending);
+    // The ordering queries, one a column and direction (Wr is WinRate; the Steps columns are the
+    // moves left), each Sorted on its column.
+    using Rows = std::vector<BotResult>;
+    static Rows SortIdAsc(const Rows& rows) { return Sorted(rows, Column::Id, false); }
+    static Rows SortIdDesc(const Rows& rows) { return Sorted(rows, Column::Id, true); }
+    static Rows SortWrAsc(const Rows& rows) { return Sorted(rows, Column::WinRate, false); }
+    static Rows SortWrDesc(const Rows& rows) { return Sorted(rows, Column::WinRate, true); }
+    static Rows SortGamesCountAsc(const Rows& rows) { return Sorted(rows, Column::GamesCount, false); }
+    static Rows SortGamesCountDesc(const Rows& rows) { return Sorted(rows, Column::GamesCount, true); }
+    static Rows SortWinCountAsc(const Rows& rows) { return Sorted(rows, Column::WinCount, false); }
+    static Rows SortWinCountDesc(const Rows& rows) { return Sorted(rows, Column::WinCount, true); }
+    static Rows SortLoseCountAsc(const Rows& rows) { return Sorted(rows, Column::LoseCount, false); }
+    static Rows SortLoseCountDesc(const Rows& rows) { return Sorted(rows, Column::LoseCount, true); }
+    static Rows SortErrorCountAsc(const Rows& rows) { return Sorted(rows, Column::ErrorCount, false); }
+    static Rows SortErrorCountDesc(const Rows& rows) { return Sorted(rows, Column::ErrorCount, true); }
+    static Rows SortMinScoreAsc(const Rows& rows) { return Sorted(rows, Column::MinScore, false); }
+    static Rows SortMinScoreDesc(const Rows& rows) { return Sorted(rows, Column::MinScore, true); }
+    static Rows SortMediumScoreAsc(const Rows& rows) { return Sorted(rows, Column::MediumScore, false); }
+    static Rows SortMediumScoreDesc(const Rows& rows) { return Sorted(rows, Column::MediumScore, true); }
+    static Rows SortMedianScoreAsc(const Rows& rows) { return Sorted(rows, Column::MedianScore, false); }
+    static Rows SortMedianScoreDesc(const Rows& rows) { return Sorted(rows, Column::MedianScore, true); }
+    static Rows SortMaxScoreAsc(const Rows& rows) { return Sorted(rows, Column::MaxScore, false); }
+    static Rows SortMaxScoreDesc(const Rows& rows) { return Sorted(rows, Column::MaxScore, true); }
+    static Rows SortMinStepsAsc(const Rows& rows) { return Sorted(rows, Column::MinSteps, false); }
+    static Rows SortMinStepsDesc(const Rows& rows) { return Sorted(rows, Column::MinSteps, true); }
+    static Rows SortMediumStepsAsc(const Rows& rows) { return Sorted(rows, Column::MediumSteps, false); }
+    static Rows SortMediumStepsDesc(const Rows& rows) { return Sorted(rows, Column::MediumSteps, true); }
+    static Rows SortMedianStepsAsc(const Rows& rows) { return Sorted(rows, Column::MedianSteps, false); }
+    static Rows SortMedianStepsDesc(const Rows& rows) { return Sorted(rows, Column::MedianSteps, true); }
+    static Rows SortMaxStepsAsc(const Rows& rows) { return Sorted(rows, Column::MaxSteps, false); }
+    static Rows SortMaxStepsDesc(const Rows& rows) { return Sorted(rows, Column::MaxSteps, true); }
 };
 
 }  // namespace Match3

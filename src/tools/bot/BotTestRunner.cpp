@@ -17,8 +17,7 @@
 namespace Match3 {
 namespace {
 
-constexpr double kMarqueeSeconds = 0.1;  // real time between two marquee frames
-constexpr float kBotStartSeconds = 1;    // game time before the bot starts in a reloaded scene
+constexpr float kBotStartSeconds = 1;  // game time before the bot starts in a reloaded scene
 constexpr const char* kDeveloperSetting = "developer";
 constexpr float kLaunchButtonWidth = 120;
 constexpr float kMargin = 10;
@@ -48,6 +47,13 @@ const char* BotTestRunner::MarqueeFrame(int frame) {
     static constexpr const char* kFrames[kMarqueeFrames] = {"X........", ".X.......", "..X......", "...X.....",
                                                             "....X....", ".....X...", ".......X.", "........X"};
     return kFrames[((frame % kMarqueeFrames) + kMarqueeFrames) % kMarqueeFrames];
+}
+
+const char* BotTestRunner::NextMarqueeFrame(std::string_view frame) {
+    for (int k = 0; k < kMarqueeFrames; ++k) {
+        if (frame == MarqueeFrame(k)) return MarqueeFrame(k + 1);
+    }
+    return MarqueeFrame(0);
 }
 
 void BotTestRunner::OnCreated() {
@@ -92,13 +98,11 @@ void BotTestRunner::OnFrame() {
 }
 
 void BotTestRunner::StepMarquee() {
-    if (!Results) return;
-    BotResults& store = results();
     const double now = engine().time().unscaledTime;
-    if (store.nextMarquee == 0) store.nextMarquee = now + kMarqueeSeconds;
-    if (now > store.nextMarquee) {
-        store.marqueeFrame = (store.marqueeFrame + 1) % kMarqueeFrames;
-        store.nextMarquee = now + kMarqueeSeconds;
+    if (_nextFunny == 0) _nextFunny = now + _repeatingDelay;
+    if (now > _nextFunny) {
+        _funny = NextMarqueeFrame(_funny);
+        _nextFunny = now + _repeatingDelay;
     }
 }
 
@@ -191,9 +195,10 @@ void BotTestRunner::DrawOverlay(tartlet::Overlay& overlay) {
 void BotTestRunner::DrawStatus(tartlet::Overlay& overlay) {
     const BotResults& store = *Results;
     overlay.BeginGroup();
-    overlay.Label(fmt::format("Bot Running {}", MarqueeFrame(store.marqueeFrame)));
-    overlay.Label(fmt::format("Level: from {} to {} : now {}", store.BeginLevel, store.EndLevel, store.CurrentLevel));
-    overlay.Label(fmt::format("Try: {}/{}", store.CurrentTry, store.TryCount));
+    overlay.Label(fmt::format("Bot Running {0}", _funny));
+    overlay.Label(
+        fmt::format("Level: from {0} to {2} : now {1}", store.BeginLevel, store.CurrentLevel, store.EndLevel));
+    overlay.Label(fmt::format("Try: {0}/{1}", store.CurrentTry, store.TryCount));
     overlay.EndGroup();
 }
 
@@ -227,11 +232,11 @@ void BotTestRunner::DrawCurrentLevel(tartlet::Overlay& overlay) {
     overlay.Label("Current Level");
     const int level = Level::current ? Level::current->index + 1 : 0;
     if (const BotResult* row = Results->Row(level)) {
-        overlay.Label(fmt::format("Games {}, Winrate {}, Wins {}, Loses {}, Errors {}", row->GamesCount, row->WinRate,
-                                  row->WinCount, row->LoseCount, row->ErrorCount));
-        overlay.Label(fmt::format("Score: Min {}, Medium {}, Median {}, Max {}", row->MinScore, row->MediumScore,
+        overlay.Label(fmt::format("Games {0}, Winrate {1}, Wins {2}, Loses {3}, Errors {4}", row->GamesCount,
+                                  row->WinRate, row->WinCount, row->LoseCount, row->ErrorCount));
+        overlay.Label(fmt::format("Score: Min {0}, Medium {1}, Median {2}, Max {3}", row->MinScore, row->MediumScore,
                                   row->MedianScore, row->MaxScore));
-        overlay.Label(fmt::format("Steps: Min {}, Medium {}, Median {}, Max {}", row->MinStepsLeaved,
+        overlay.Label(fmt::format("Steps: Min {0}, Medium {1}, Median {2}, Max {3}", row->MinStepsLeaved,
                                   row->MediumStepsLeaved, row->MedianStepsLeaved, row->MaxStepsLeaved));
     } else {
         overlay.Label("Games -, Winrate -, Wins -, Loses -, Errors -");

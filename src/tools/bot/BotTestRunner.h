@@ -45,12 +45,20 @@ public:
     BotResults& results();
     /// A speed typed into the overlay's field, clamped to 0 to kMaxSpeed; none for no number.
     static std::optional<float> ReadSpeed(std::string_view text);
-    /// The marquee's current frame.
+    /// A frame of the marquee, counted from the first.
     static const char* MarqueeFrame(int frame);
+    /// The frame after `frame` (the first after the last, and after any text that is no frame).
+    static const char* NextMarqueeFrame(std::string_view frame);
     static constexpr int kMarqueeFrames = 8;
 
     tartlet::AssetRef<BotResults> Results;
     bool _inited = false;
+    // The overlay's marquee, static so that it carries on across the scene loads of a run: the
+    // seconds of real time between two frames, the frame shown, and when it steps next (0: not
+    // scheduled).
+    static inline double _repeatingDelay = 0.1;
+    static inline std::string _funny = "X........";
+    static inline double _nextFunny = 0;
 
 protected:
     void OnCreated() override;

@@ -18,6 +18,8 @@
 #include "tools/bot/BotRunner.h"
 #include "tools/bot/UIEditGame.h"
 
+#include <fmt/format.h>
+
 #include <cmath>
 #include <string_view>
 
@@ -356,8 +358,8 @@ void Match3Bot::CalcStats() {
 
 void Match3Bot::RefreshStats() {
     const int percent = gameCount >= 1 ? static_cast<int>(win * 100.0 / gameCount) : 0;
-    _botText = "Game count: " + std::to_string(gameCount) + " \nwin: " + std::to_string(win) +
-               " \nlose: " + std::to_string(lose) + " \npercent win: " + std::to_string(percent) + "% \n";
+    _botText =
+        fmt::format("Game count: {0} \nwin: {1} \nlose: {2} \npercent win: {3}% \n", gameCount, win, lose, percent);
     if (UIEditGame* toolbar = UIEditGame::current.get()) toolbar->botText = _botText;
 }
 

@@ -23,6 +23,25 @@ bool FiresByTap(BonusType kind) {
     return IsLine(kind) || kind == BonusType::Super || kind == BonusType::Airplane || kind == BonusType::FirstBomb;
 }
 
+/// The kinds that fire where they stand after a swap that made no match. The others (a twist or a
+/// double airplane riding on a colour, a cross, ...) fire only when matched or hit: swapped with
+/// a piece they make no combination with, the rules swap them back unless the swap makes a match,
+/// which the plain swaps already hold.
+bool FiresAlone(BonusType kind) {
+    switch (kind) {
+    case BonusType::HLine:
+    case BonusType::VLine:
+    case BonusType::Bomb:
+    case BonusType::Bomb2:
+    case BonusType::Bomb3:
+    case BonusType::Bomb4:
+    case BonusType::Super:
+    case BonusType::Airplane:
+    case BonusType::FirstBomb: return true;
+    default: return false;
+    }
+}
+
 /// The kinds that combine with another bonus piece by a table of their own.
 bool Combines(BonusType kind) {
     return IsLine(kind) || kind == BonusType::Airplane || kind == BonusType::FirstBomb || kind == BonusType::Super;
@@ -102,6 +121,8 @@ std::vector<int> Match3Bot::SwapHits(int a, BonusType t, int b, BonusType u) con
             std::vector<int> same;
             return field.GetIndexesByType(field.GetType(b), same);
         }
+        // A swap the rules would take back is no move: played, it would be chosen again and again.
+        if (!FiresAlone(t) && !FiresAlone(u)) return none;
         std::vector<int> cells = hits(t, b);
         if (t == BonusType::Airplane && goals) cells.push_back(firstGoal);
         return cells;

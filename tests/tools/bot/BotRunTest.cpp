@@ -51,17 +51,23 @@ TEST(BotResults, CountsEachGameAndMovesTheRunOn) {
 TEST(BotResults, OrdersRowsByAColumnKeepingEqualOnesInOrder) {
     std::vector<Match3::BotResult> rows(4);
     const float rates[] = {50, 80, 80, 10};
+    const int fewestLeft[] = {3, 1, 2, 1};
     for (int k = 0; k < 4; ++k) {
         rows[k].Id = k + 1;
         rows[k].WinRate = rates[k];
+        rows[k].MinStepsLeaved = fewestLeft[k];
     }
     const int before = BotResults::RowCount;
     BotResults::RowCount = 2;
-    const auto best = BotResults::Sorted(rows, BotResults::Column::WinRate, true);
+    const auto best = BotResults::SortWrDesc(rows);
+    const auto tightest = BotResults::SortMinStepsAsc(rows);
     BotResults::RowCount = before;
     ASSERT_EQ(best.size(), 2u);
     EXPECT_EQ(best[0].Id, 2);
     EXPECT_EQ(best[1].Id, 3);
+    ASSERT_EQ(tightest.size(), 2u);
+    EXPECT_EQ(tightest[0].Id, 2);
+    EXPECT_EQ(tightest[1].Id, 4);
     EXPECT_EQ(rows[0].Id, 1) << "the input is not changed";
 }
 
@@ -145,9 +151,12 @@ TEST(BotTestRunner, ATypedSpeedIsANumberClampedToTheFastest) {
 }
 
 TEST(BotTestRunner, TheMarqueeSkipsItsSeventhPlace) {
-    EXPECT_STREQ(Match3::BotTestRunner::MarqueeFrame(5), ".....X...");
-    EXPECT_STREQ(Match3::BotTestRunner::MarqueeFrame(6), ".......X.");
-    EXPECT_STREQ(Match3::BotTestRunner::MarqueeFrame(8), "X........") << "and starts again";
+    using Match3::BotTestRunner;
+    EXPECT_STREQ(BotTestRunner::MarqueeFrame(5), ".....X...");
+    EXPECT_STREQ(BotTestRunner::MarqueeFrame(6), ".......X.");
+    EXPECT_STREQ(BotTestRunner::MarqueeFrame(8), "X........") << "and starts again";
+    EXPECT_STREQ(BotTestRunner::NextMarqueeFrame(".....X..."), ".......X.");
+    EXPECT_STREQ(BotTestRunner::NextMarqueeFrame("........X"), "X........");
 }
 
 }  // namespace
