@@ -321,7 +321,7 @@ Routine SocialManager::LoadPhoto(std::string friendId) {
     auto answer = std::make_shared<std::optional<std::optional<SpriteRef>>>();
     photos_->Request(*network, url, [answer](const std::optional<SpriteRef>& photo) { *answer = photo; });
     co_await Until([answer] { return answer->has_value(); });
-    const std::optional<SpriteRef> photo = **answer;
+    const std::optional<SpriteRef> photo = answer->value_or(std::nullopt);
     if (!photo) co_return;  // the friend keeps no picture
     // The record is added a moment after its download starts (LoadData's pace).
     co_await Until([this, friendId] { return dicFriend.contains(friendId) || !loading_; });
