@@ -314,5 +314,13 @@ TEST(BackdropFit, OnlyATallBoardGrowsTheBackdropAboutItsBottom) {
     EXPECT_EQ(BackdropFit::FitScale(3.1f, kBottom, kBottom), 1.0f) << "no shelf height: as drawn";
 }
 
+// A 9:20 window shows more height than the picture's 10.8 units: standing on the view's bottom
+// edge, it grows until it reaches the top; at 9:16 it stays as drawn.
+TEST(BackdropFit, ANarrowWindowIsCoveredFromEdgeToEdge) {
+    EXPECT_EQ(BackdropFit::CoverScale(5.4f, -5.4f, 10.8f), 1.0f) << "9:16";
+    const float narrow = BackdropFit::CoverScale(6.0f, -6.0f, 10.8f);
+    EXPECT_NEAR(-6.0f + 10.8f * narrow, 6.0f, 1e-4f) << "9:20 reaches the top";
+}
+
 }  // namespace
 }  // namespace boardtest

@@ -2,6 +2,7 @@
 
 #include "board/GameField.h"
 #include "engine/data/Readers.h"
+#include "engine/render/Camera.h"
 #include "engine/world/SpriteRenderer.h"
 #include "match3/model/Field.h"
 
@@ -27,6 +28,11 @@ float BackdropFit::FitScale(float boardTop, float shelfLine, float bottom) {
     return std::max(1.0f, (boardTop - bottom) / shelfHeight);
 }
 
+float BackdropFit::CoverScale(float viewTop, float bottom, float height) {
+    if (height <= 0) return 1;
+    return std::max(1.0f, (viewTop - bottom) / height);
+}
+
 void BackdropFit::OnCreated() {
     centreY_ = object().localPosition().y;
     picture_ = object().GetComponent<tartlet::SpriteRenderer>();
@@ -39,8 +45,17 @@ void BackdropFit::OnLateFrame() {
     const float halfHeight = picture_->SpriteSize().y / 2;
     if (halfHeight <= 0) return;
     const float boardTop = view->IndexToGlobalPoint(Match3::Index(0, 0)).y + Match3::kCellSize / 2 + kBorder;
-    const float bottom = centreY_ - halfHeight;
-    const float scale = FitScale(boardTop + clearance, centreY_ + shelfLine, bottom);
+    float bottom = centreY_ - halfHeight;
+    float scale = 1;
+    if (tartlet::Camera* camera = tartlet::Camera::main()) {
+        // A narrow window (9:20) shows more height than the picture has: it reaches down to the
+        // view's bottom edge and up past its top, so no band of the clear colour shows.
+        glm::vec2 min, max;
+        camera->ViewBounds(min, max);
+        bottom = std::min(bottom, min.y);
+        scale = CoverScale(max.y, bottom, 2 * halfHeight);
+    }
+    scale = std::max(scale, FitScale(boardTop + clearance, bottom + halfHeight + shelfLine, bottom));
     glm::vec3 at = object().localPosition();
     at.y = bottom + halfHeight * scale;
     object().localPosition(at);

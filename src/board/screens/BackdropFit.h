@@ -2,7 +2,9 @@
 // Keeps a tall board off the kitchen's wall shelf. The backdrop is drawn for a board of up to nine
 // rows under the level's header; an eleven-row board would cover the shelf of jars and the
 // window sill. Then the backdrop grows about its bottom edge, the table cloth staying where it is,
-// until the shelf's underside clears the board's top edge. The board itself never moves: its
+// until the shelf's underside clears the board's top edge. On a window narrower than 9:16 the
+// camera shows more height than the picture has; then the picture also stands on the view's
+// bottom edge and grows until it reaches the top. The board itself never moves: its
 // place and scale are fixed for the multi-screen levels' touches. It sits on the backdrop object
 // and reads the running board each late frame, so every level build is followed.
 
@@ -20,6 +22,8 @@ public:
     /// The scale that lifts a shelf at `shelfLine` above `boardTop`, growing about `bottom`
     /// (world y values at scale 1); 1 when the shelf is clear.
     static float FitScale(float boardTop, float shelfLine, float bottom);
+    /// The scale at which a picture of `height` standing on `bottom` reaches `viewTop`; at least 1.
+    static float CoverScale(float viewTop, float bottom, float height);
 
     /// The board whose top edge the shelf must clear.
     tartlet::Ref<GameField> board;
