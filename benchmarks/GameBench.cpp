@@ -17,6 +17,7 @@
 #include "match3/logic/Match3Logic.h"
 #include "match3/model/Field.h"
 
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <sys/resource.h>
 #include <time.h>
@@ -27,6 +28,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -66,15 +68,21 @@ double MsSinceProcessStart() {
     return nowMs - static_cast<double>(startTicks) * 1e3 / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
-/// Bytes this process has read through system calls so far (files, pipes and sockets alike).
-long long BytesRead() {
-    std::ifstream io("/proc/self/io");
-    std::string key;
-    long long value = 0;
-    while (io >> key >> value) {
-        if (key == "rchar:") return value;
-    }
-    return -1;
+/// Bytes this process has read through system calls so far (files, pipes and sockets alike), and
+/// in `ownBytes` the size of this reading of /proc/self/io, which the next call counts as read.
+long long BytesRead(long long& ownBytes) {
+    constexpr std::string_view kKey = "rchar:";
+    char text[4096];
+    ownBytes = 0;
+    const int file = open("/proc/self/io", O_RDONLY);
+    if (file < 0) return -1;
+    const ssize_t size = read(file, text, sizeof text - 1);  // one read: the counter grows by its size
+    close(file);
+    if (size <= 0) return -1;
+    ownBytes = size;
+    text[size] = 0;
+    const char* at = std::strstr(text, kKey.data());
+    return at ? std::atoll(at + kKey.size()) : -1;
 }
 
 /// Switches perf's recording on or off, when it runs with `--control fifo:PATH -D -1` and
@@ -179,7 +187,8 @@ bool MeasureLevelAndMap(const Options& options) {
     const Match3::Field& field = *Match3::Match3Logic::inst->gf->field;
     const Match3::Index left = field.ItrToIndex(kSuperCells[0]);
     const Match3::Index right = field.ItrToIndex(kSuperCells[1]);
-    const long long readBefore = BytesRead();
+    long long probeBytes = 0;
+    const long long readBefore = BytesRead(probeBytes);
     frames.Restart();
     Profile(true);
     const std::string cascade = fmt::format("swap {},{} {},{}\nwait {}\nwait until boardready timeout {}\n", left.i,
@@ -187,7 +196,8 @@ bool MeasureLevelAndMap(const Options& options) {
     if (!driver.RunScript(cascade)) return false;
     Profile(false);
     frames.recording = false;
-    const long long read = BytesRead() - readBefore;
+    long long unused = 0;
+    const long long read = BytesRead(unused) - readBefore - probeBytes;
     driver.Screenshot(driver.OutputFile("bench_cascaded.png"));
     Print("level_frame_p99_ms", Percentile(frames.ms, 0.99), "ms");
     Print("level_draw_calls", frames.mostDrawCalls, "calls");
