@@ -131,9 +131,9 @@ double ThreadCpuMs() {
 }
 
 /// Frame times of the steps while `recording`, and the most draw calls among them. `cpuMs` is the
-/// thread's processor time from one frame's end to the next's, so it holds the driver's checks
-/// between frames too: an upper bound of a frame's work, but one that waiting for a core on a
-/// busy machine does not lengthen, as it does the frame times.
+/// thread's processor time from one frame's end to the next's, at most the frame's time, so it may
+/// hold some of the driver's checks between frames: an upper bound of a frame's work, but one
+/// that waiting for a core on a busy machine does not lengthen, as it does the frame times.
 struct Frames {
     bool recording = false;
     std::vector<double> ms;
@@ -143,10 +143,12 @@ struct Frames {
 
     void Add(App& app, std::chrono::nanoseconds took) {
         const double cpuNow = ThreadCpuMs();
-        const double cpu = lastCpuMs < 0 ? 0 : cpuNow - lastCpuMs;
+        // No more than the frame's own time: the driver's work between frames (a screenshot) is left out.
+        const double wall = static_cast<double>(took.count()) * kMsPerNs;
+        const double cpu = lastCpuMs < 0 ? 0 : std::min(cpuNow - lastCpuMs, wall);
         lastCpuMs = cpuNow;
         if (!recording) return;
-        ms.push_back(static_cast<double>(took.count()) * kMsPerNs);
+        ms.push_back(wall);
         cpuMs.push_back(cpu);
         if (ms.back() > kLongFrameMs) {
             std::fprintf(stderr, "game_bench: frame %zu took %.1f ms (%.1f ms of processor) in scene %s\n", ms.size(),
