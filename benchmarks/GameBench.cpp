@@ -8,6 +8,8 @@
 //   level_draw_calls     the most draw calls of a frame in that cascade
 //   level_bytes_read     what the process read during that cascade (0: no file read or decoded)
 //   map_frame_p99_ms     update plus draw list on the home page, resting and scrolled
+//   *_cpu_*              the same frames in this thread's processor time, which a busy machine
+//                        does not stretch (see Frames)
 // The way and the level are scripts in benchmarks/journeys; the level comes from the bench's own
 // catalogue (benchmarks/data/BenchLevels.xml), which every scene loads in place of the shipped one. Timing covers
 // App::Frame only (and the present, on the drawn way); the driver's checks between frames are left out.
@@ -17,6 +19,7 @@
 #include "match3/logic/Match3Logic.h"
 #include "match3/model/Field.h"
 
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <sys/resource.h>
 #include <time.h>
@@ -27,6 +30,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -44,6 +48,7 @@ constexpr double kMsPerNs = 1e-6;
 constexpr float kCascadeSeconds = 3;
 constexpr float kCascadeTimeout = 60;
 constexpr float kMapRestSeconds = 4;
+constexpr double kLongFrameMs = 50;  // frames longer than this are named on the error stream
 constexpr float kMapDragSeconds = 0.6f;
 constexpr float kMapAfterDragSeconds = 2;
 // The two rainbow pieces of the bench level: row 5 of columns 4 and 5 (a cell is 11 column + row).
@@ -66,15 +71,21 @@ double MsSinceProcessStart() {
     return nowMs - static_cast<double>(startTicks) * 1e3 / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
-/// Bytes this process has read through system calls so far (files, pipes and sockets alike).
-long long BytesRead() {
-    std::ifstream io("/proc/self/io");
-    std::string key;
-    long long value = 0;
-    while (io >> key >> value) {
-        if (key == "rchar:") return value;
-    }
-    return -1;
+/// Bytes this process has read through system calls so far (files, pipes and sockets alike), and
+/// in `ownBytes` the size of this reading of /proc/self/io, which the next call counts as read.
+long long BytesRead(long long& ownBytes) {
+    constexpr std::string_view kKey = "rchar:";
+    char text[4096];
+    ownBytes = 0;
+    const int file = open("/proc/self/io", O_RDONLY);
+    if (file < 0) return -1;
+    const ssize_t size = read(file, text, sizeof text - 1);  // one read: the counter grows by its size
+    close(file);
+    if (size <= 0) return -1;
+    ownBytes = size;
+    text[size] = 0;
+    const char* at = std::strstr(text, kKey.data());
+    return at ? std::atoll(at + kKey.size()) : -1;
 }
 
 /// Switches perf's recording on or off, when it runs with `--control fifo:PATH -D -1` and
@@ -112,19 +123,42 @@ void Print(const char* name, double value, const char* unit) {
     std::fflush(stdout);
 }
 
-/// Frame times of the steps while `recording`, and the most draw calls among them.
+/// This thread's processor time in milliseconds: what the machine's load cannot stretch.
+double ThreadCpuMs() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) * kMsPerNs;
+}
+
+/// Frame times of the steps while `recording`, and the most draw calls among them. `cpuMs` is the
+/// thread's processor time from one frame's end to the next's, at most the frame's time, so it may
+/// hold some of the driver's checks between frames: an upper bound of a frame's work, but one
+/// that waiting for a core on a busy machine does not lengthen, as it does the frame times.
 struct Frames {
     bool recording = false;
     std::vector<double> ms;
+    std::vector<double> cpuMs;
     int mostDrawCalls = 0;
+    double lastCpuMs = -1;  // none before the first frame, whose processor time holds the app's building
 
-    void Add(const App& app, std::chrono::nanoseconds took) {
+    void Add(App& app, std::chrono::nanoseconds took) {
+        const double cpuNow = ThreadCpuMs();
+        // No more than the frame's own time: the driver's work between frames (a screenshot) is left out.
+        const double wall = static_cast<double>(took.count()) * kMsPerNs;
+        const double cpu = lastCpuMs < 0 ? 0 : std::min(cpuNow - lastCpuMs, wall);
+        lastCpuMs = cpuNow;
         if (!recording) return;
-        ms.push_back(static_cast<double>(took.count()) * kMsPerNs);
+        ms.push_back(wall);
+        cpuMs.push_back(cpu);
+        if (ms.back() > kLongFrameMs) {
+            std::fprintf(stderr, "game_bench: frame %zu took %.1f ms (%.1f ms of processor) in scene %s\n", ms.size(),
+                         ms.back(), cpu, app.engine().scene().name().c_str());
+        }
         mostDrawCalls = std::max(mostDrawCalls, app.lastDrawCalls());
     }
     void Restart() {
         ms.clear();
+        cpuMs.clear();
         mostDrawCalls = 0;
         recording = true;
     }
@@ -135,7 +169,8 @@ struct Options {
     fs::path catalogue;
     fs::path out = "bench-out";
     std::uint64_t seed = 1;
-    std::string part = "all";  // "way", "level" (with the map) or "all"
+    std::string part = "all";        // "way", "level" (with the map) or "all"
+    std::string profiled = "level";  // the frames that perf records: "level" (the cascade) or "map"
 };
 
 /// Start-up to the map, a level and back, every frame drawn.
@@ -154,6 +189,7 @@ bool MeasureTheWay(const Options& options) {
     Print("first_frame_ms", MsSinceProcessStart(), "ms");
     if (!driver.RunScript(ReadFile(options.journeys / "StartUpToLevelAndBack.drive"))) return false;
     Print("worst_frame_ms", *std::max_element(frames.ms.begin(), frames.ms.end()), "ms");
+    Print("worst_frame_cpu_ms", *std::max_element(frames.cpuMs.begin(), frames.cpuMs.end()), "ms");
     Print("peak_rss_mib", PeakRssMib(), "MiB");
     return driver.Finish();
 }
@@ -179,17 +215,20 @@ bool MeasureLevelAndMap(const Options& options) {
     const Match3::Field& field = *Match3::Match3Logic::inst->gf->field;
     const Match3::Index left = field.ItrToIndex(kSuperCells[0]);
     const Match3::Index right = field.ItrToIndex(kSuperCells[1]);
-    const long long readBefore = BytesRead();
+    long long probeBytes = 0;
+    const long long readBefore = BytesRead(probeBytes);
     frames.Restart();
-    Profile(true);
+    Profile(options.profiled == "level");
     const std::string cascade = fmt::format("swap {},{} {},{}\nwait {}\nwait until boardready timeout {}\n", left.i,
                                             left.j, right.i, right.j, kCascadeSeconds, kCascadeTimeout);
     if (!driver.RunScript(cascade)) return false;
     Profile(false);
     frames.recording = false;
-    const long long read = BytesRead() - readBefore;
+    long long unused = 0;
+    const long long read = BytesRead(unused) - readBefore - probeBytes;
     driver.Screenshot(driver.OutputFile("bench_cascaded.png"));
     Print("level_frame_p99_ms", Percentile(frames.ms, 0.99), "ms");
+    Print("level_frame_cpu_p99_ms", Percentile(frames.cpuMs, 0.99), "ms");
     Print("level_draw_calls", frames.mostDrawCalls, "calls");
     Print("level_bytes_read", static_cast<double>(read), "bytes");
     std::fprintf(stderr, "game_bench: the cascade took %zu frames, the longest %.2f ms\n", frames.ms.size(),
@@ -197,13 +236,16 @@ bool MeasureLevelAndMap(const Options& options) {
 
     if (!driver.RunScript(ReadFile(options.journeys / "BenchLevelToMap.drive"))) return false;
     frames.Restart();
+    Profile(options.profiled == "map");
     driver.Wait(kMapRestSeconds);
     const glm::vec2 from{Driver::kScreenWidth / 2.0f, Driver::kScreenHeight * 0.35f};
     const glm::vec2 to{Driver::kScreenWidth / 2.0f, Driver::kScreenHeight * 0.75f};
     driver.Drag(from, to, kMapDragSeconds);
     driver.Wait(kMapAfterDragSeconds);
+    Profile(false);
     frames.recording = false;
     Print("map_frame_p99_ms", Percentile(frames.ms, 0.99), "ms");
+    Print("map_frame_cpu_p99_ms", Percentile(frames.cpuMs, 0.99), "ms");
     Print("map_draw_calls", frames.mostDrawCalls, "calls");
     return driver.Finish();
 }
@@ -219,6 +261,8 @@ int main(int argc, char** argv) {
     cli.add_option("--seed", options.seed, "Seed of the random numbers");
     cli.add_option("--part", options.part, "What to measure: way, level (and the map) or all")
         ->check(CLI::IsMember({"way", "level", "all"}));
+    cli.add_option("--profile", options.profiled, "The frames that perf records (PERF_CTL_FIFO): level or map")
+        ->check(CLI::IsMember({"level", "map"}));
     CLI11_PARSE(cli, argc, argv);
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);

@@ -21,11 +21,12 @@ if(TARTLET_TESTS)
 endif()
 
 # Components register themselves from their own files, so every object file of our libraries
-# must reach the program: each use of a tartlet_* library links it whole, the same way everywhere.
+# must reach the program: each use of a static tartlet_* library links it whole, the same way
+# everywhere (a shared one is loaded whole anyway).
 function(tartlet_link target scope)
   set(libs)
   foreach(lib ${ARGN})
-    if(lib MATCHES "^tartlet_")
+    if(lib MATCHES "^tartlet_" AND NOT TARTLET_SHARED_LIBS)
       list(APPEND libs "$<LINK_LIBRARY:WHOLE_ARCHIVE,${lib}>")
     else()
       list(APPEND libs ${lib})

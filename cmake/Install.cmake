@@ -1,14 +1,18 @@
 # `cmake --install build --prefix P` lays out a game that runs away from the source tree:
 #   P/bin/tartlet, P/bin/tartlet-server          the game and the game server
+#   P/lib/libtartlet_*.so                        our libraries, in a build with TARTLET_SHARED_LIBS
 #   P/share/tartlet/assets/                      what the build baked (the game finds it from bin/)
 #   P/share/tartlet/assets/fonts/                the two faces with their licences
 #   P/share/applications/tartlet.desktop         the desktop entry
 #   P/share/icons/hicolor/.../apps/tartlet.*     the icon, as a picture and as a drawing
 #   P/share/doc/tartlet/                         the read-me, the game server's notes, the licences
 # The test driver, the bot and the build's own tools are not installed.
-include(GNUInstallDirs)
-
 install(TARGETS tartlet tartlet-server RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+if(TARTLET_SHARED_LIBS)
+  # The programs find them through their run path, next to bin/.
+  install(TARGETS tartlet_engine tartlet_platform tartlet_protocol tartlet_game tartlet_app tartlet_server
+          LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR})
+endif()
 install(DIRECTORY ${TARTLET_ASSET_OUT}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/tartlet/assets)
 
 # The fonts travel with the game, each beside its licence, which Debian keeps in the package's

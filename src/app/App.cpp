@@ -10,6 +10,7 @@
 #include "engine/overlay/Overlay.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Atlas.h"
+#include "engine/render/DecodedImage.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Renderer.h"
@@ -34,6 +35,7 @@
 #include "platform/social/SocialNetwork.h"
 
 #include <chrono>
+#include <future>
 #include <thread>
 
 #include <unistd.h>
@@ -68,6 +70,18 @@ std::unique_ptr<App> App::Create(const AppOptions& options, std::string& error) 
 
 bool App::Build(std::string& error) {
     const fs::path assetRoot = FindAssetRoot();
+    // Decoding the atlas pages is most of start-up: they decode on threads, one a page, while the
+    // rest is built, and become textures once the renderer exists.
+    Atlas atlas;
+    if (!atlas.Load(assetRoot / "art" / "atlas.txt", error)) return false;
+    std::vector<std::future<DecodedImage>> decodedPages;
+    if (!options_.headless) {
+        DecodedImage::PrepareDecoders();
+        for (const fs::path& page : atlas.PageFiles()) {
+            decodedPages.push_back(
+                std::async(std::launch::async, [path = page.string()] { return DecodedImage::Decode(path); }));
+        }
+    }
 
     auto settings = Settings::Load(assetRoot / "settings.yaml", {options_.settingsFiles, options_.assignments}, error);
     if (!settings) return false;
@@ -119,11 +133,14 @@ bool App::Build(std::string& error) {
     glyphs_ = std::make_unique<GlyphCache>(*fonts_, renderer_.get());
     textLayout_ = std::make_unique<TextLayout>(*fonts_);
 
-    Atlas atlas;
-    if (!atlas.Load(assetRoot / "art" / "atlas.txt", error)) return false;
     std::vector<TextureId> pages;
-    for (const fs::path& page : atlas.PageFiles()) {
-        std::optional<TextureId> texture = renderer_ ? renderer_->LoadTexture(page.string()) : std::nullopt;
+    const std::vector<fs::path> pageFiles = atlas.PageFiles();
+    for (std::size_t i = 0; i < pageFiles.size(); ++i) {
+        std::optional<TextureId> texture;
+        if (i < decodedPages.size()) {
+            const DecodedImage image = decodedPages[i].get();
+            if (renderer_) texture = renderer_->CreateTexture(image, pageFiles[i].string());
+        }
         pages.push_back(texture.value_or(kWhiteTexture));
     }
     sprites_ = std::make_unique<SpriteLibrary>(std::move(atlas), std::move(pages));

@@ -26,7 +26,7 @@ AnimationLibrary::Entry& AnimationLibrary::Load(std::string_view name, const Dat
     if (auto found = entries_.find(name); found != entries_.end()) return found->second;
     const std::string path = name.empty() ? std::string() : PathOf(name);
     if (path.empty()) Fail(where, fmt::format("no animation '{}' in {}/", name, kFolder));
-    const DataNode data = ParseYamlFile(path);
+    const DataNode data = assets_.ParseFile(path);
     auto loadClip = [this](const DataNode& at, std::string_view clipName) { return Clip(clipName, &at); };
     Entry entry;
     if (data.IsMap() && data.Get("states")) {

@@ -19,6 +19,35 @@ std::vector<AnimationSystem*>& LiveSystems() {
     return systems;
 }
 
+/// Loads the animation files that an object's data and its children's name, as the Animator's and
+/// the Director's fields would on instantiation. A name that does not load is left for the strict
+/// loader to report at its line when an object is made.
+void PreloadNamedIn(AnimationLibrary& library, const DataNode& object) {
+    if (!object.IsMap()) return;
+    auto load = [](auto&& read) {
+        try {
+            read();
+        } catch (const DataError&) {
+        }
+    };
+    if (const DataNode* animator = object.Get("Animator"); animator && animator->IsMap()) {
+        if (const DataNode* use = animator->Get("use"); use && use->IsScalar())
+            load([&] { library.Controller(use->scalar); });
+        if (const DataNode* clips = animator->Get("clips"); clips && clips->IsSequence()) {
+            for (const DataNode& clip : clips->items) {
+                if (clip.IsScalar()) load([&] { library.Clip(clip.scalar); });
+            }
+        }
+    }
+    if (const DataNode* director = object.Get("Director"); director && director->IsMap()) {
+        if (const DataNode* sequence = director->Get("sequence"); sequence && sequence->IsScalar())
+            load([&] { library.Sequence(sequence->scalar); });
+    }
+    if (const DataNode* children = object.Get("children"); children && children->IsSequence()) {
+        for (const DataNode& child : children->items) PreloadNamedIn(library, child);
+    }
+}
+
 }  // namespace
 
 template <typename T>
@@ -37,10 +66,13 @@ AnimationSystem::AnimationSystem(Engine& engine) : engine_(engine), library_(eng
     LiveSystems().push_back(this);
     engine_.AddSystem(this);
     engine_.assets().clipExists = [this](std::string_view name) { return library_.Exists(name); };
+    // A pool makes its first object of a template during play; its animations load with the template.
+    engine_.assets().templateExpanded = [this](const DataNode& object) { PreloadNamedIn(library_, object); };
 }
 
 AnimationSystem::~AnimationSystem() {
     engine_.assets().clipExists = nullptr;
+    engine_.assets().templateExpanded = nullptr;
     engine_.RemoveSystem(this);
     std::erase(LiveSystems(), this);
 }

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <mutex>
+#include <set>
 
 namespace tartlet {
 namespace fs = std::filesystem;
@@ -11,6 +13,27 @@ namespace {
 
 constexpr std::string_view kTemplateFolder = "templates";
 constexpr std::string_view kSceneFolder = "scenes";
+// Where the files that data names by path live: templates and animation data (AnimationLibrary).
+constexpr std::string_view kPrefetchFolders[] = {kTemplateFolder, "animations"};
+
+/// Calls `named` with every scalar of the tree that could name a file by its path ("board/Brick"):
+/// one word with a slash in it. Sprites and such look the same; they simply find no file.
+void ForEachPathLike(const DataNode& node, const std::function<void(const std::string&)>& named) {
+    switch (node.kind) {
+    case DataNode::Kind::Scalar:
+        if (node.scalar.find('/') != std::string::npos && node.scalar.find(' ') == std::string::npos &&
+            node.scalar.size() < 128)
+            named(node.scalar);
+        return;
+    case DataNode::Kind::Sequence:
+        for (const DataNode& item : node.items) ForEachPathLike(item, named);
+        return;
+    case DataNode::Kind::Map:
+        for (const auto& [key, value] : node.entries) ForEachPathLike(value, named);
+        return;
+    case DataNode::Kind::Null: return;
+    }
+}
 
 /// Finds the descendant of expanded object data at a path of child names.
 DataNode* FindChild(DataNode& object, std::string_view path) {
@@ -37,7 +60,60 @@ DataNode* FindChild(DataNode& object, std::string_view path) {
 
 }  // namespace
 
-Assets::Assets(std::vector<std::string> roots) : roots_(std::move(roots)) {}
+/// The trees parsed ahead by loading threads, by full path, until the main thread takes them.
+struct Assets::Prefetched {
+    std::mutex mutex;
+    std::map<std::string, DataNode, std::less<>> trees;
+    std::set<std::string, std::less<>> taken;  // parsed by the main thread, or handed to it
+};
+
+Assets::Assets(std::vector<std::string> roots)
+    : roots_(std::move(roots)), prefetched_(std::make_unique<Prefetched>()) {}
+
+Assets::~Assets() = default;
+
+DataNode Assets::ParseFile(const std::string& path) {
+    {
+        std::lock_guard lock(prefetched_->mutex);
+        prefetched_->taken.insert(path);
+        if (auto found = prefetched_->trees.find(path); found != prefetched_->trees.end()) {
+            DataNode tree = std::move(found->second);
+            prefetched_->trees.erase(found);
+            return tree;
+        }
+    }
+    return ParseYamlFile(path);
+}
+
+void Assets::Prefetch(const DataNode& data, const std::atomic<bool>* cancelled) {
+    std::set<std::string> seen;
+    std::vector<std::string> queue;
+    auto enqueue = [&](const std::string& name) {
+        if (!seen.insert(name).second) return;
+        for (std::string_view folder : kPrefetchFolders) {
+            std::string path = Find(fmt::format("{}/{}.yaml", folder, name));
+            if (!path.empty()) queue.push_back(std::move(path));
+        }
+    };
+    ForEachPathLike(data, enqueue);
+    while (!queue.empty() && !(cancelled && *cancelled)) {
+        const std::string path = std::move(queue.back());
+        queue.pop_back();
+        {
+            std::lock_guard lock(prefetched_->mutex);
+            if (prefetched_->taken.contains(path) || prefetched_->trees.contains(path)) continue;
+        }
+        DataNode tree;
+        try {
+            tree = ParseYamlFile(path);
+        } catch (const DataError&) {
+            continue;  // the main thread parses it again and reports the mistake where it is used
+        }
+        ForEachPathLike(tree, enqueue);
+        std::lock_guard lock(prefetched_->mutex);
+        if (!prefetched_->taken.contains(path)) prefetched_->trees.emplace(path, std::move(tree));
+    }
+}
 
 std::string Assets::Find(std::string_view relative) const {
     for (const std::string& root : roots_) {
@@ -66,7 +142,7 @@ std::shared_ptr<const DataNode> Assets::Template(std::string_view name) {
     expanding_.emplace_back(name);
     DataNode expanded;
     try {
-        expanded = Expand(ParseYamlFile(path));
+        expanded = Expand(ParseFile(path));
     } catch (...) {
         expanding_.pop_back();
         throw;
@@ -75,6 +151,7 @@ std::shared_ptr<const DataNode> Assets::Template(std::string_view name) {
     if (!expanded.Get("name")) expanded.Set("name", DataNode::MakeScalar(fs::path(path).stem().string()));
     auto shared = std::make_shared<const DataNode>(std::move(expanded));
     templates_.emplace(std::string(name), shared);
+    if (templateExpanded) templateExpanded(*shared);
     return shared;
 }
 

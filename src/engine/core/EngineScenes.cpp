@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/data/LoadContext.h"
 
+#include <atomic>
 #include <future>
 
 namespace tartlet {
@@ -13,6 +14,10 @@ namespace {
 
 struct ParseJob {
     std::future<DataNode> result;
+    // A replaced load stops parsing ahead, so that dropping it does not wait for that.
+    std::shared_ptr<std::atomic<bool>> cancelled = std::make_shared<std::atomic<bool>>(false);
+
+    ~ParseJob() { *cancelled = true; }
 };
 
 }  // namespace
@@ -28,10 +33,14 @@ std::shared_ptr<SceneLoad> Engine::LoadSceneAsync(std::string_view name) {
     load->sceneName = std::string(name);
     std::string path = assets_.ScenePath(name);
     auto job = std::make_shared<ParseJob>();
-    job->result = std::async(std::launch::async, [path, sceneName = load->sceneName] {
-        if (path.empty()) throw DataError("no scene '" + sceneName + "'");
-        return Assets::ParseScene(path);
-    });
+    // The scene's templates and animations are parsed ahead too, while the clouds close.
+    job->result = std::async(std::launch::async,
+                             [path, sceneName = load->sceneName, &assets = assets_, cancelled = job->cancelled] {
+                                 if (path.empty()) throw DataError("no scene '" + sceneName + "'");
+                                 DataNode scene = Assets::ParseScene(path);
+                                 assets.Prefetch(scene, cancelled.get());
+                                 return scene;
+                             });
     pendingScene_.clear();
     pendingLoad_ = load;
     pendingParse_ = job;
@@ -56,9 +65,11 @@ void Engine::RunSceneChange() {
     if (pendingLoad_) {
         auto job = std::static_pointer_cast<ParseJob>(pendingParse_);
         const bool parsed = job->result.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-        if (!parsed) return;
-        pendingLoad_->progress = 0.9f;
+        if (parsed) pendingLoad_->progress = 0.9f;
         if (!pendingLoad_->allowSceneActivation) return;
+        // Once allowed, the scene comes in this frame, waiting for the parse if need be: a fixed
+        // step then sees it at the same frame on any machine, however fast its frames run.
+        pendingLoad_->progress = 0.9f;
         std::shared_ptr<SceneLoad> load = std::move(pendingLoad_);
         pendingParse_.reset();
         DataNode data;

@@ -1,6 +1,7 @@
 #include "engine/render/Renderer.h"
 
 #include "engine/Log.h"
+#include "engine/render/DecodedImage.h"
 #include "engine/window/Window.h"
 
 #include <SDL.h>
@@ -126,6 +127,21 @@ std::optional<TextureId> Renderer::LoadTexture(const std::string& pngPath) {
     SDL_Texture* texture = IMG_LoadTexture(backend_->renderer, pngPath.c_str());
     if (!texture) {
         Log::Error("cannot load texture {}: {}", pngPath, IMG_GetError());
+        return std::nullopt;
+    }
+    return backend_->Add(texture);
+}
+
+std::optional<TextureId> Renderer::CreateTexture(const DecodedImage& image, const std::string& name) {
+    if (image.empty()) {
+        Log::Error("cannot load texture {}: {}", name, image.error());
+        return std::nullopt;
+    }
+    SDL_Texture* texture =
+        SDL_CreateTexture(backend_->renderer, kPixelFormat, SDL_TEXTUREACCESS_STATIC, image.width(), image.height());
+    if (!texture || SDL_UpdateTexture(texture, nullptr, image.pixels(), image.pitch()) != 0) {
+        Log::Error("cannot load texture {}: {}", name, SDL_GetError());
+        if (texture) SDL_DestroyTexture(texture);
         return std::nullopt;
     }
     return backend_->Add(texture);

@@ -23,6 +23,7 @@
 
 namespace tartlet {
 
+class DecodedImage;
 class Window;
 
 struct RendererOptions {
@@ -56,6 +57,8 @@ public:
 
     /// A PNG as a texture; logs an error and returns nothing when it cannot be read.
     std::optional<TextureId> LoadTexture(const std::string& pngPath);
+    /// A texture of a picture decoded on any thread; `name` is for the log when it fails.
+    std::optional<TextureId> CreateTexture(const DecodedImage& image, const std::string& name);
     /// A blank (transparent) RGBA texture to fill with UpdateTexture.
     std::optional<TextureId> CreateTexture(int width, int height);
     /// Replaces a rectangle of a texture with RGBA pixels; `pitch` is bytes per source row.

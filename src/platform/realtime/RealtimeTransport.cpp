@@ -166,13 +166,9 @@ public:
         tls_.set_options(asio::ssl::context::default_workarounds | asio::ssl::context::no_sslv2 |
                          asio::ssl::context::no_sslv3 | asio::ssl::context::no_tlsv1 | asio::ssl::context::no_tlsv1_1);
         tls_.set_verify_mode(asio::ssl::verify_peer);
-        beast::error_code error;
-        if (options_.caFile.empty()) {
-            tls_.set_default_verify_paths(error);
-        } else {
-            tls_.load_verify_file(options_.caFile, error);
-        }
-        caError_ = error ? "cannot read the CA file: " + error.message() : "";
+        // Reading the system's certificates takes tens of milliseconds: it is the network thread's
+        // first work, not part of the frame that makes the client. Only that thread uses tls_ after.
+        asio::post(io_, [this] { LoadCertificates(); });
         thread_ = std::thread([this] { io_.run(); });
     }
 
@@ -201,12 +197,13 @@ public:
     }
 
     void Open() override {
-        if (options_.tls && !caError_.empty()) {
-            auto error = Offline(caError_);
-            asio::post(io_, [this, error] { events_.openFailed(error); });
-            return;
-        }
-        asio::co_spawn(io_, OpenLink(), asio::detached);
+        asio::post(io_, [this] {
+            if (options_.tls && !caError_.empty()) {
+                events_.openFailed(Offline(caError_));
+                return;
+            }
+            asio::co_spawn(io_, OpenLink(), asio::detached);
+        });
     }
 
     void Send(std::string frame) override {
@@ -224,6 +221,16 @@ public:
     }
 
 private:
+    void LoadCertificates() {
+        beast::error_code error;
+        if (options_.caFile.empty()) {
+            tls_.set_default_verify_paths(error);
+        } else {
+            tls_.load_verify_file(options_.caFile, error);
+        }
+        caError_ = error ? "cannot read the CA file: " + error.message() : "";
+    }
+
     void Repeat(std::shared_ptr<asio::steady_timer> timer, std::chrono::milliseconds interval,
                 std::function<void()> work) {
         timer->expires_after(interval);

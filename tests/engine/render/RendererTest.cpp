@@ -1,4 +1,5 @@
 // Draws a frame under the offscreen video driver (no display needed) and checks its pixels.
+#include "engine/render/DecodedImage.h"
 #include "engine/render/Renderer.h"
 #include "engine/text/FontLibrary.h"
 #include "engine/text/GlyphCache.h"
@@ -9,6 +10,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <future>
 
 using namespace tartlet;
 
@@ -160,16 +162,25 @@ TEST_F(RendererTest, ScreenshotLoadsBackAsATextureWithItsColours) {
 
     std::optional<TextureId> texture = renderer.LoadTexture(path);
     ASSERT_TRUE(texture);
-    EXPECT_EQ(renderer.TextureSize(*texture), glm::ivec2(540, 960));
-    // Drawn mirrored, the halves swap sides.
-    list.Clear();
-    list.PushQuad(*texture, {0, 0, 255, 255, 255, 255, 1, 0}, {540, 0, 255, 255, 255, 255, 0, 0},
-                  {540, 960, 255, 255, 255, 255, 0, 1}, {0, 960, 255, 255, 255, 255, 1, 1});
-    renderer.Submit(list, kBackground);
-    FramePixels frame = renderer.ReadPixels();
-    EXPECT_TRUE(Near(frame.At(100, 500), Colour::Rgb(0x0000ff), 3));
-    EXPECT_TRUE(Near(frame.At(440, 500), Colour::Rgb(0xff0000), 3));
+    // The same file decoded on another thread, as the app decodes its atlas pages.
+    DecodedImage::PrepareDecoders();
+    const DecodedImage decoded = std::async(std::launch::async, [path] { return DecodedImage::Decode(path); }).get();
+    std::optional<TextureId> fromThread = renderer.CreateTexture(decoded, path);
+    ASSERT_TRUE(fromThread);
+    for (TextureId loaded : {*texture, *fromThread}) {
+        EXPECT_EQ(renderer.TextureSize(loaded), glm::ivec2(540, 960));
+        // Drawn mirrored, the halves swap sides.
+        list.Clear();
+        list.PushQuad(loaded, {0, 0, 255, 255, 255, 255, 1, 0}, {540, 0, 255, 255, 255, 255, 0, 0},
+                      {540, 960, 255, 255, 255, 255, 0, 1}, {0, 960, 255, 255, 255, 255, 1, 1});
+        renderer.Submit(list, kBackground);
+        FramePixels frame = renderer.ReadPixels();
+        EXPECT_TRUE(Near(frame.At(100, 500), Colour::Rgb(0x0000ff), 3));
+        EXPECT_TRUE(Near(frame.At(440, 500), Colour::Rgb(0xff0000), 3));
+    }
 
+    const std::string missing = (ScreenshotFolder() / "no-such.png").string();
+    EXPECT_FALSE(renderer.CreateTexture(DecodedImage::Decode(missing), missing));
     EXPECT_FALSE(renderer.LoadTexture((ScreenshotFolder() / "no-such.png").string()));
     const int before = renderer.TextureCount();
     renderer.DestroyTexture(*texture);
