@@ -21,7 +21,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -242,8 +241,7 @@ TEST(OpponentInLevel, ABattleLevelShowsTheOpponentWhichGoalsWearDown) {
 
 /// The benchmark's catalogue: tall 9 x 11 boards, the fourth with every kind of cell.
 std::string BenchCatalogue() {
-    const auto path = std::filesystem::path(__FILE__).parent_path() / "../../benchmarks/data/BenchLevels.xml";
-    std::ifstream file(path);
+    std::ifstream file(TARTLET_BENCH_LEVELS);
     return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
