@@ -17,6 +17,7 @@
 #include "app/drive/Driver.h"
 #include "app/drive/Registry.h"
 #include "board/GameField.h"
+#include "match3/end/Match3EndGame.h"
 #include "match3/level/Level.h"
 #include "match3/logic/Match3Logic.h"
 #include "tools/bot/Match3Bot.h"
@@ -30,9 +31,10 @@
 namespace tartlet::drive {
 namespace {
 
-constexpr float kBoardReadySeconds = 90;  // the last level's end, a scene load, the lessons, the entrance
+constexpr float kBoardReadySeconds = 90;     // the last level's end, a scene load, the lessons, the entrance
 constexpr float kDefaultLevelSeconds = 600;  // game time; the slowest level takes a few minutes
 constexpr int kMaxTries = 8;
+constexpr float kCascadeSeconds = 30;
 
 /// The retry lines of `botretry`, for the driver that runs them.
 std::vector<ScriptLine>& RetryLines() {
@@ -46,6 +48,18 @@ Match3::Match3Bot& TheBot() {
     auto* bot = rules->object().GetComponent<Match3::Match3Bot>();
     if (!bot) throw DriveError("bot: the board has no bot");
     return *bot;
+}
+
+enum class Ending { Open, Won, Lost };
+
+/// How the level's end sequence has settled; a board gone with its scene counts as a win (a lost
+/// level waits for the player on its panels).
+Ending Outcome() {
+    const Match3::Match3Logic* rules = Match3::Match3Logic::inst.get();
+    const auto* end = rules ? rules->object().GetComponent<Match3::Match3EndGame>() : nullptr;
+    if (!end) return Ending::Won;
+    if (end->isWinning()) return Ending::Won;
+    return end->enabled() ? Ending::Open : Ending::Lost;
 }
 
 /// A level that has not started has no goals yet, which reads as all goals met.
@@ -65,14 +79,12 @@ bool BoardTakesInput() {
            !rules->gf->Animating;
 }
 
-bool Won() {
-    const ::Level* level = ::Level::current.get();
-    return level && level->mainReq && level->isCompleteAllReq();
-}
-
-void PlayOnce(Driver& driver, float timeout) {    // After a win the next level may load in the same scene: wait for a board still to play.
+void PlayOnce(
+    Driver& driver,
+    float timeout) {  // After a win the next level may load in the same scene: wait for a board still to play.
     if (!driver.WaitUntil([] { return BoardTakesInput() && Started() && !Decided(); }, kBoardReadySeconds)) {
-        throw DriveError(Decided() ? "bot: no level to play (the last one is decided)" : "bot: the board takes no input");
+        throw DriveError(Decided() ? "bot: no level to play (the last one is decided)"
+                                   : "bot: the board takes no input");
     }
     TheBot().enabled(true);
     const bool decided = driver.WaitUntil(Decided, timeout);
@@ -82,6 +94,19 @@ void PlayOnce(Driver& driver, float timeout) {    // After a win the next level 
         if (auto* bot = Match3::Match3Logic::inst->object().GetComponent<Match3::Match3Bot>()) bot->enabled(false);
     }
     if (!decided) throw DriveError(fmt::format("bot: the level is not decided after {} s", timeout));
+    // The last move's cascade may still meet the goals after the moves ran out: the level's end
+    // tells, when it starts the win sequence or hands a loss over to the panels.
+    // It is switched on by the level's "EndGame" message, and switched off again by a loss.
+    driver.WaitUntil(
+        [] {
+            const Match3::Match3Logic* rules = Match3::Match3Logic::inst.get();
+            const auto* end = rules ? rules->object().GetComponent<Match3::Match3EndGame>() : nullptr;
+            return !end || end->enabled() || end->isWinning();
+        },
+        kCascadeSeconds);
+    if (!driver.WaitUntil([] { return Outcome() != Ending::Open; }, kCascadeSeconds)) {
+        throw DriveError("bot: the level's end neither wins nor hands over");
+    }
 }
 
 void PlayLevel(Driver& driver, const ScriptLine& line) {
@@ -89,7 +114,7 @@ void PlayLevel(Driver& driver, const ScriptLine& line) {
     const float timeout = line.arguments().empty() ? kDefaultLevelSeconds : ReadSeconds(line.arguments()[0]);
     for (int attempt = 1;; ++attempt) {
         PlayOnce(driver, timeout);
-        if (Won() || RetryLines().empty()) return;
+        if (Outcome() == Ending::Won || RetryLines().empty()) return;
         if (attempt == kMaxTries) throw DriveError(fmt::format("bot: the level is lost {} times", kMaxTries));
         driver.out() << fmt::format("bot: level {} lost, try {} follows\n", ::Level::current->index + 1, attempt + 1);
         for (const ScriptLine& retry : RetryLines()) {
@@ -128,8 +153,8 @@ Verdict LevelWon(Driver&, std::span<const Token> tokens) {
     if (!tokens.empty()) throw DriveError("usage: levelwon");
     const ::Level* level = ::Level::current.get();
     if (!level) return {false, "no level"};
-    return {level->isCompleteAllReq(), fmt::format("level {} {}", level->index + 1,
-                                                   level->isCompleteAllReq() ? "won" : "not won")};
+    return {level->isCompleteAllReq(),
+            fmt::format("level {} {}", level->index + 1, level->isCompleteAllReq() ? "won" : "not won")};
 }
 
 void AddBotCommands() {

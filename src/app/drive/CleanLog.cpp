@@ -15,8 +15,8 @@ namespace {
 
 /// Parts of the warnings that tell of something missing, in lower case.
 constexpr std::array<std::string_view, 14> kMissingWords = {
-    "missing",   "not found",   "unknown",      "no sound",  "no sprite",       "no template", "no clip",
-    "no state",  "no such",     "no object at", "has no ",   "cannot load",     "no entry",    "no animator",
+    "missing",  "not found", "unknown",      "no sound", "no sprite",   "no template", "no clip",
+    "no state", "no such",   "no object at", "has no ",  "cannot load", "no entry",    "no animator",
 };
 
 std::string Lower(std::string_view text) {
@@ -34,8 +34,7 @@ void CleanLog(Driver& driver, const ScriptLine& line) {
 
 void AddCleanLog() {
     Registry::AddCommand({"cleanlog", "cleanlog [off]",
-                          "from here an error line or a missing sound, sprite, state ... fails the run",
-                          CleanLog});
+                          "from here an error line or a missing sound, sprite, state ... fails the run", CleanLog});
 }
 TARTLET_DRIVE_EXTENSION(AddCleanLog)
 
