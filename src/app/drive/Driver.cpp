@@ -92,6 +92,7 @@ bool Driver::SetAppSetting(const std::string& key, const std::string& value) {
 void Driver::OnLog(LogLevel level, std::string_view text) {
     std::lock_guard lock(logMutex_);
     if (level == LogLevel::Fault) lastFault_ = std::string(text);
+    if (failOnLogProblems_ && logProblem_.empty() && IsLogProblem(level, text)) logProblem_ = std::string(text);
     // The terminal sink already shows warnings and worse.
     if (echo_ && level >= *echo_ && level < LogLevel::Warning) std::clog << "  log: " << text << "\n";
 }
@@ -104,7 +105,19 @@ void Driver::EchoLog(std::optional<LogLevel> level) {
     Log::SetLevel(level && *level < levelBefore_ ? *level : levelBefore_);
 }
 
+void Driver::FailOnLogProblems(bool on) {
+    std::lock_guard lock(logMutex_);
+    failOnLogProblems_ = on;
+    logProblem_.clear();
+}
+
 void Driver::CheckFaults() {
+    std::string problem;
+    {
+        std::lock_guard lock(logMutex_);
+        problem.swap(logProblem_);
+    }
+    if (!problem.empty()) throw FaultError("logged: " + problem);
     if (Log::FaultCount() <= faultsBefore_) return;
     std::string fault;
     {

@@ -130,6 +130,12 @@ public:
     std::filesystem::path OutputFile(std::string_view name) const;
     /// Echoes log lines from `level` up that the terminal does not already show; none: quiet.
     void EchoLog(std::optional<LogLevel> level);
+    /// From now on an error line, or a warning that something asked for by name is missing (a
+    /// sound, sprite, template, clip, animator state or term), fails the step it comes in, as an
+    /// engine fault does: an ordinary play-through logs neither.
+    void FailOnLogProblems(bool on);
+    /// Whether a log line is one that FailOnLogProblems fails on.
+    static bool IsLogProblem(LogLevel level, std::string_view text);
     std::ostream& out() const { return *out_; }
     std::ostream& errors() const { return *errors_; }
     const DriveOptions& options() const { return options_; }
@@ -160,6 +166,8 @@ private:
     std::mutex logMutex_;  // the log may be written from other threads
     std::string lastFault_;
     std::optional<LogLevel> echo_;
+    bool failOnLogProblems_ = false;
+    std::string logProblem_;  // the first since the last check
 };
 
 }  // namespace tartlet::drive
