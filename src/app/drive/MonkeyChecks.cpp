@@ -69,7 +69,7 @@ bool HasWayOut(Driver& driver) {
             targets.CheckTap(*object);
             return true;
         } catch (const DriveError&) {
-            // covered, or its own press goes to a disabled parent: not a way out
+            continue;  // covered, or its own press goes to a disabled parent: not a way out
         }
     }
     return false;
