@@ -121,7 +121,7 @@ void TutorialMan::StartStep(int index) {
     if (pendingStep_ >= 0) return;
     if (!object().activeInHierarchy()) return;
     pendingStep_ = index;
-    StartRoutine(ShowStep(index));
+    pendingRoutine_ = StartRoutine(ShowStep(index));
 }
 
 Routine TutorialMan::ShowStep(int index) {
@@ -205,6 +205,15 @@ void TutorialMan::CloseCurStep() {
     if (!step) return;
     showingStep_ = -1;
     if (step->panel) step->panel->Hide();
+}
+
+void TutorialMan::LeaveLevel() {
+    if (pendingStep_ >= 0) {
+        StopRoutine(pendingRoutine_);
+        pendingStep_ = -1;
+        Shade(false);
+    }
+    CloseCurStep();
 }
 
 void TutorialMan::AddItemStep(const std::string& id) {

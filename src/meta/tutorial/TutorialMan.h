@@ -67,6 +67,9 @@ public:
     void CompleteShowingStep();
     /// Hides the showing step's panel; the step stays as it is.
     void CloseCurStep();
+    /// The level is being left (won, lost or quit): the showing step's panel goes and a step still
+    /// waiting for its delay never comes up; neither is marked complete, so it is taught next time.
+    void LeaveLevel();
     /// The booster gifts of the steps that carry one.
     void AddItemStep(const std::string& id);
 
@@ -92,6 +95,7 @@ private:
 
     int showingStep_ = -1;  // index into steps
     int pendingStep_ = -1;  // started, waiting for its delay
+    RoutineHandle pendingRoutine_;
     bool shadeOn_ = false;
 };
 
