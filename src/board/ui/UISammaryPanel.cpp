@@ -20,6 +20,7 @@
 #include "match3/logic/Match3Logic.h"
 #include "meta/crown/CrownController.h"
 #include "meta/map/UIMap.h"
+#include "meta/tutorial/TutorialMan.h"
 #include "online/Analitics.h"
 #include "online/GameServer.h"
 #include "online/ParseMenager.h"
@@ -83,6 +84,8 @@ void UISammaryPanel::ShowPanel() {
     disableBtn = false;
     if (ItemManager::inst) ItemManager::inst->selectItem = ItemManager::ItemType::None;
     if (UIBonusDescription::inst) UIBonusDescription::inst->Hide();
+    // A lesson card of the board must not stay over the result panels.
+    if (tartlet::TutorialMan::inst) tartlet::TutorialMan::inst->LeaveLevel();
     Level* level = Level::current.get();
     // A level that never started has no goals, which would read as all met.
     won_ = level && level->mainReq && level->isCompleteAllReq();

@@ -2,6 +2,7 @@
 
 #include "core/panels/UIMsgPanel.h"
 #include "core/save/GameSave.h"
+#include "core/text/Localization.h"
 #include "engine/Log.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/Text.h"
@@ -67,7 +68,7 @@ void UISettingsPanel::Describe(Schema<UISettingsPanel>& schema) {
 std::string UISettingsPanel::IdText() {
     GameServer* server = GameServer::inst.get();
     if (server && server->isConnected) return "ID: " + server->userId;
-    return "offline";
+    return ::Localization::GetText("SettingsOffline", "offline");
 }
 
 void UISettingsPanel::OnStarted() {
@@ -79,6 +80,8 @@ void UISettingsPanel::OnStarted() {
 
 void UISettingsPanel::OnShow() {
     UIBasePanel::OnShow();
+    // In the language chosen since the start, and the connection as it is now.
+    if (useId) useId->text(IdText());
     if (UIMap* map = UIMap::current.get()) {
         bool hidden = false;
         HidePage(map->ratingPanel.get(), hidden);

@@ -1,11 +1,15 @@
 #include "meta/tutorial/TutorialMan.h"
 
+#include "board/panels/UIGameMenuPopUp.h"
+#include "board/panels/UIOutStepsPanel.h"
+#include "board/panels/UIPausePanel.h"
 #include "board/ui/GameUI.h"
 #include "core/panels/UIBasePanel.h"
 #include "core/save/GameSave.h"
 #include "core/stats/PlayerData.h"
 #include "engine/Log.h"
 #include "engine/data/Readers.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "match3/boosters/ItemManager.h"
 #include "match3/level/Level.h"
@@ -79,6 +83,22 @@ void TutorialMan::OnStarted() {
     if (!testTutorialId.empty()) ShowStepById(testTutorialId);
 }
 
+bool TutorialMan::LevelPanelOpen() {
+    if (UIGameMenuPopUp::inst && UIGameMenuPopUp::inst->visible()) return true;
+    const GameUI* ui = GameUI::current.get();
+    if (!ui) return false;
+    auto open = [](const auto& panel) { return panel && panel->visible(); };
+    return open(ui->PausePanel) || open(ui->settingsPanel) || open(ui->LosLifePanel) || open(ui->OutStepsPanel);
+}
+
+void TutorialMan::OnFrame() {
+    CanvasGroup* group = object().GetComponent<CanvasGroup>();
+    if (!group) return;
+    const bool covered = LevelPanelOpen();
+    group->alpha(covered ? 0.0f : 1.0f);
+    group->blocksRaycasts(!covered);
+}
+
 void TutorialMan::OnDestroyed() {
     Save();
     if (inst == this) inst = nullptr;
@@ -121,7 +141,7 @@ void TutorialMan::StartStep(int index) {
     if (pendingStep_ >= 0) return;
     if (!object().activeInHierarchy()) return;
     pendingStep_ = index;
-    StartRoutine(ShowStep(index));
+    pendingRoutine_ = StartRoutine(ShowStep(index));
 }
 
 Routine TutorialMan::ShowStep(int index) {
@@ -205,6 +225,15 @@ void TutorialMan::CloseCurStep() {
     if (!step) return;
     showingStep_ = -1;
     if (step->panel) step->panel->Hide();
+}
+
+void TutorialMan::LeaveLevel() {
+    if (pendingStep_ >= 0) {
+        StopRoutine(pendingRoutine_);
+        pendingStep_ = -1;
+        Shade(false);
+    }
+    CloseCurStep();
 }
 
 void TutorialMan::AddItemStep(const std::string& id) {

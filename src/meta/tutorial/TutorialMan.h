@@ -9,6 +9,10 @@
 // pending or showing at a time: a step that is already pending or showing is not started again by
 // a repeated event, and a step that comes due while another shows waits, with the shade off, until
 // that one closes.
+//
+// While the player has one of the level's own panels open over the board (pause, menu, settings,
+// the leave question, the out-of-moves offer), the cards of the tutorial fade out through the
+// CanvasGroup on this object and take no presses; they come back as that panel closes.
 
 #include "engine/core/Component.h"
 #include "meta/tutorial/TutorialEvent.h"
@@ -67,6 +71,9 @@ public:
     void CompleteShowingStep();
     /// Hides the showing step's panel; the step stays as it is.
     void CloseCurStep();
+    /// The level is being left (won, lost or quit): the showing step's panel goes and a step still
+    /// waiting for its delay never comes up; neither is marked complete, so it is taught next time.
+    void LeaveLevel();
     /// The booster gifts of the steps that carry one.
     void AddItemStep(const std::string& id);
 
@@ -81,6 +88,7 @@ public:
 protected:
     void OnCreated() override;
     void OnStarted() override;
+    void OnFrame() override;
     void OnDestroyed() override;
 
 private:
@@ -89,9 +97,12 @@ private:
     void Shade(bool on);
     int IndexOf(const std::string& id) const;
     static int CurrentLevel();
+    /// One of the level's panels that the player opens over the board is on screen.
+    static bool LevelPanelOpen();
 
     int showingStep_ = -1;  // index into steps
     int pendingStep_ = -1;  // started, waiting for its delay
+    RoutineHandle pendingRoutine_;
     bool shadeOn_ = false;
 };
 
