@@ -83,6 +83,8 @@ public:
     /// The running app; starts it when none has started yet.
     App& app();
     bool running() const { return app_ != nullptr; }
+    /// The app asked to quit (its own quit question, say) and has stopped; a start brings it back.
+    bool hasQuit() const { return quit_; }
     Targets targets();
     const std::filesystem::path& dataFolder() const { return dataFolder_; }
     /// A fresh temporary folder for this run (a server's state, another player's data), removed

@@ -155,6 +155,13 @@ bool RunMonkey(Driver& driver, int actions, std::uint64_t seed, const MonkeyOpti
                 }
             }
         } catch (const DriveError& error) {
+            // The game may quit in the middle of an action (a yes to its quit question, and the
+            // action's next step finds it gone): that is no fault; the next action starts it again.
+            if (driver.hasQuit()) {
+                recent.push_back(doing + " (the game quit)");
+                if (recent.size() > kRecalled) recent.pop_front();
+                continue;
+            }
             std::string before;
             for (const std::string& action : recent) before += "\n  " + action;
             driver.ReportFailure(fmt::format("monkey:{}", number),
