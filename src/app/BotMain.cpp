@@ -13,9 +13,9 @@
 // to it (a level's games follow one another in one app, so a game is replayed in its place).
 // Exit status: 0, 1 after any Error, 2 for a catalogue that cannot be read.
 //
-// Jobs are child processes, each playing every J-th level, each level in a fresh process of its
-// own; each game's seed depends only on the run's seed, the level and the try, so a level's line
-// depends neither on the number of jobs nor on the levels played before it.
+// Jobs are child processes, each playing every J-th level in one app; each game's seed depends only
+// on the run's seed, the level and the try, and goes in before the level scene is built, so a
+// level's line depends neither on the number of jobs nor on the levels played before it.
 #include "app/App.h"
 #include "core/save/GameSave.h"
 #include "core/stats/PlayerData.h"
@@ -187,9 +187,19 @@ private:
     double gameSeconds_ = 0;
 };
 
-/// Plays one level's tries (1-based level) in a fresh app, writes "LEVEL<TAB>LINE" to `out` and
-/// the game seconds played to `seconds`; true with no Error.
-bool PlayLevel(const Options& options, const std::string& catalogueText, int level, FILE* out, FILE* seconds) {
+/// Processor seconds this process has used.
+double ProcessorSeconds() {
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+           static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+/// Plays `levels` (1-based) one after another in one app, and writes "LEVEL<TAB>LINE" for each
+/// to `out`; true with no Error. Every load of the level scene starts from the same state and
+/// reseeds the game, so a level's line depends neither on the levels played before it nor on
+/// how many of them there were.
+bool PlayLevels(const Options& options, const std::string& catalogueText, const std::vector<int>& levels, FILE* out) {
     const std::filesystem::path folder =
         std::filesystem::temp_directory_path() / ("tartlet-bot-" + std::to_string(::getpid()));
     tartlet::AppOptions appOptions;
@@ -207,56 +217,22 @@ bool PlayLevel(const Options& options, const std::string& catalogueText, int lev
     }
     tartlet::Log::SetLevel(tartlet::LogLevel::Error);
     bool clean = true;
+    double gameSeconds = 0;
     {
         Job job(options, catalogueText, *app);
-        clean = job.PlayLevel(level);
-        std::fprintf(out, "%d\t%s\n", level, job.Line(level).c_str());
-        std::fprintf(seconds, "%f\n", job.gameSeconds());
+        for (int level : levels) {
+            clean = job.PlayLevel(level) && clean;
+            std::fprintf(out, "%d\t%s\n", level, job.Line(level).c_str());
+        }
+        gameSeconds = job.gameSeconds();
         // The scene's runner holds the job's store and the engine the job's listener: the app
         // goes (quitting stops the run) while the job is still there.
         app.reset();
     }
     std::error_code ignored;
     std::filesystem::remove_all(folder, ignored);
-    return clean;
-}
-
-/// Plays `levels` (1-based), each in a process of its own, and writes "LEVEL<TAB>LINE" for each
-/// to `out`; true with no Error. A level's games follow one another in one app, but nothing that
-/// one level's games leave in the app (the statics, the pools, the heap's layout, what the first
-/// scene of an app does once) reaches another level's: each level starts from the same fresh app,
-/// so its line does not depend on the levels played before it in the job.
-bool PlayLevels(const Options& options, const std::string& catalogueText, const std::vector<int>& levels, FILE* out) {
-    bool clean = true;
-    double gameSeconds = 0;
-    for (int level : levels) {
-        int secondsPipe[2];
-        if (::pipe(secondsPipe) != 0) return false;
-        std::fflush(out);
-        std::fflush(stderr);
-        const pid_t child = ::fork();
-        if (child == 0) {
-            ::close(secondsPipe[0]);
-            FILE* seconds = ::fdopen(secondsPipe[1], "w");
-            const bool ok = PlayLevel(options, catalogueText, level, out, seconds);
-            std::fclose(seconds);
-            std::fflush(out);
-            std::_Exit(ok ? 0 : kExitError);
-        }
-        ::close(secondsPipe[1]);
-        FILE* seconds = ::fdopen(secondsPipe[0], "r");
-        double played = 0;
-        if (seconds && std::fscanf(seconds, "%lf", &played) == 1) gameSeconds += played;
-        if (seconds) std::fclose(seconds);
-        int status = 0;
-        ::waitpid(child, &status, 0);
-        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) clean = false;
-    }
-    // For ./bench: game seconds played for each second of processor time of this job's levels.
-    rusage usage{};
-    ::getrusage(RUSAGE_CHILDREN, &usage);
-    const double cpu = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
-                       static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+    // For ./bench: game seconds played for each second of processor time, the app's start included.
+    const double cpu = ProcessorSeconds();
     std::fprintf(stderr, "tartlet-bot: job %d: %.0f s of game time in %.2f s of processor time (%.0f a second)\n",
                  ::getpid(), gameSeconds, cpu, cpu > 0 ? gameSeconds / cpu : 0.0);
     return clean;

@@ -94,13 +94,11 @@ void CloudsMenager::Open() {
             ShowIn(tolv, data->tolv);
         } else {
             ShowIn(fon, data->game);
-            if (!shared.spriteBonus) {
-                shared.spriteBonus = data->GetRandomSprite(engine().random());
-                ShowIn(bonus, shared.spriteBonus);
-            } else {
-                ShowIn(bonus, shared.spriteBonus);
-                shared.spriteBonus = {};
-            }
+            // Only a close on the map hands a picture over. One drawn here for want of it stays
+            // here: kept, it would skip the draw of the next open, so every other reload of a
+            // level (a bot run's tries) would start the level on another random stream.
+            ShowIn(bonus, shared.spriteBonus ? shared.spriteBonus : data->GetRandomSprite(engine().random()));
+            shared.spriteBonus = {};
             ShowIn(tolv, data->clear);
         }
     }
