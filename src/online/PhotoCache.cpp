@@ -23,6 +23,7 @@ namespace {
 std::optional<DecodedPicture> DecodeOffThread(const std::string& url, const std::string& bytes) {
     std::string error;
     std::optional<DecodedPicture> picture = DecodePicture(bytes, error);
+    EndPictureThread();  // each decode runs on a thread of its own
     // The worker only logs; the log sinks are safe to call from any thread.
     if (!picture) Log::Warning("friend picture {}: {}", url, error);
     return picture;

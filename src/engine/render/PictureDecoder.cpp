@@ -51,4 +51,8 @@ std::optional<DecodedPicture> DecodePicture(std::string_view bytes, std::string&
     return picture;
 }
 
+void EndPictureThread() {
+    SDL_TLSCleanup();
+}
+
 }  // namespace tartlet

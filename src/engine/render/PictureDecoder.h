@@ -24,4 +24,9 @@ constexpr int kMaxPictureSide = 2048;
 /// The decoded picture; nothing with a reason in `error` for bytes that are no picture, or too large.
 std::optional<DecodedPicture> DecodePicture(std::string_view bytes, std::string& error);
 
+/// Frees what the decoder's library keeps for the calling thread (the text of its last error). A
+/// worker thread that the library did not start calls it when it has decoded its pictures, or
+/// that memory outlives the thread.
+void EndPictureThread();
+
 }  // namespace tartlet
