@@ -78,7 +78,7 @@ LEVELS = [
 .........
 .........
 """,
-        time=30, stars="4200;7400;12400", goals=[("t_score", 7000)],
+        time=30, stars="4200;7400;9500", goals=[("t_score", 7000)],
     ),
     dict(
         idea="the bomb lesson: a fixed board whose blue below the middle goes up to close an L; a cushion of backing under the middle",
@@ -256,7 +256,7 @@ fffffffff
 .KKQQQKK.
 .KKQQQKK.
 """,
-        moves=32, stars="6900;16500;25300", goals=[("t_matchBrick", None)],
+        moves=32, stars="6900;16500;21200", goals=[("t_matchBrick", None)],
     ),
     dict(
         idea="gifts: wrapped cells on a backing floor, opened by the matches around them",
@@ -460,7 +460,7 @@ kk.....kk
 .c.....c.
 .........
 """,
-        moves=26, stars="8200;23100;30300", goals=[("t_matchCats", None), ("t_matchBrick", None)], isHard=True,
+        moves=25, stars="8200;23100;30300", goals=[("t_matchCats", None), ("t_matchBrick", None)], isHard=True,
     ),
     dict(
         idea="a toaster: it pops up its slices when hit",
@@ -779,7 +779,7 @@ vv.....vv
 .........
 """,
         colours="0:100;1:100;2:100;3:100;4:100;15:8",
-        moves=11, stars="2400;6000;10800", goals=[("t_matchCookie", None), ("t_matchUnder", None)],
+        moves=11, stars="2400;6000;7700", goals=[("t_matchCookie", None), ("t_matchUnder", None)],
     ),
     # ---- 51 to 60: nut pieces, factories, bees, the step script, screens ----
     dict(
@@ -794,7 +794,7 @@ vv.....vv
 .........
 .........
 """,
-        moves=17, stars="400;4600;10800", goals=[("t_matchJewelNut", None)],
+        moves=16, stars="400;4600;10800", goals=[("t_matchJewelNut", None)],
     ),
     dict(
         idea="a factory drops airplanes into the top of the board",
@@ -1024,7 +1024,7 @@ jjjjjjjjj
 .........
 .........
 """,
-        moves=22, stars="3600;11100;18500", goals=[("t_matchApple", None), ("t_matchFreeze", None)],
+        moves=21, stars="3600;11100;18500", goals=[("t_matchApple", None), ("t_matchFreeze", None)],
     ),
     dict(
         idea="against the clock: bricks in a zigzag",
