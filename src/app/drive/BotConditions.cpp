@@ -22,14 +22,6 @@ namespace {
 
 constexpr float kScaleSlack = 0.001f;
 
-float ReadNumber(const Token& token, const char* usage) {
-    float number = 0;
-    const char* end = token.text.data() + token.text.size();
-    auto [stop, error] = std::from_chars(token.text.data(), end, number);
-    if (error != std::errc() || stop != end) throw DriveError(fmt::format("usage: {}", usage));
-    return number;
-}
-
 Verdict TimeScale(Driver& driver, std::span<const Token> arguments) {
     constexpr const char* kUsage = "timescale V";
     ExpectCount(arguments, 1, 1, kUsage);

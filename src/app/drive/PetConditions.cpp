@@ -24,14 +24,6 @@ namespace {
 
 constexpr float kMeterSlack = 1;  // points
 
-float ReadNumber(const Token& token, const char* usage) {
-    float number = 0;
-    const char* end = token.text.data() + token.text.size();
-    auto [stop, error] = std::from_chars(token.text.data(), end, number);
-    if (error != std::errc() || stop != end) throw DriveError(fmt::format("usage: {}", usage));
-    return number;
-}
-
 Verdict PetState(Driver&, std::span<const Token> arguments) {
     ExpectCount(arguments, 1, 1, "petstate NAME");
     const AnimationController* pet = AnimationController::inst.get();

@@ -127,4 +127,12 @@ void ExpectCount(std::span<const Token> arguments, std::size_t least, std::size_
     if (arguments.size() < least || arguments.size() > most) throw DriveError(fmt::format("usage: {}", usage));
 }
 
+float ReadNumber(const Token& token, std::string_view usage) {
+    float number = 0;
+    const char* end = token.text.data() + token.text.size();
+    auto [stop, error] = std::from_chars(token.text.data(), end, number);
+    if (error != std::errc() || stop != end) throw DriveError(fmt::format("usage: {}", usage));
+    return number;
+}
+
 }  // namespace tartlet::drive

@@ -62,5 +62,6 @@ float ReadSeconds(const Token& token);                   // "2", "0.5", "90s", "
 std::optional<glm::vec2> ReadPoint(const Token& token);  // "120,300" window pixels, else none
 std::optional<glm::ivec2> ReadCell(const Token& token);  // "3,4" board column,row, else none
 void ExpectCount(std::span<const Token> arguments, std::size_t least, std::size_t most, std::string_view usage);
+float ReadNumber(const Token& token, std::string_view usage);  // "3", "0.25"; else "usage: ..."
 
 }  // namespace tartlet::drive
