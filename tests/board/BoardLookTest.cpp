@@ -316,10 +316,13 @@ TEST(BackdropFit, OnlyATallBoardGrowsTheBackdropAboutItsBottom) {
 
 // A 9:20 window shows more height than the picture's 10.8 units: standing on the view's bottom
 // edge, it grows until it reaches the top; at 9:16 it stays as drawn.
-TEST(BackdropFit, ANarrowWindowIsCoveredFromEdgeToEdge) {
+TEST(BackdropFit, ANarrowOrWideWindowIsCoveredFromEdgeToEdge) {
     EXPECT_EQ(BackdropFit::CoverScale(5.4f, -5.4f, 10.8f), 1.0f) << "9:16";
     const float narrow = BackdropFit::CoverScale(6.0f, -6.0f, 10.8f);
     EXPECT_NEAR(-6.0f + 10.8f * narrow, 6.0f, 1e-4f) << "9:20 reaches the top";
+    // A 3:4 window is wider than the picture's 6.075 units: it grows until it spans the view.
+    EXPECT_EQ(BackdropFit::WidthScale(6.075f, 6.075f), 1.0f) << "9:16";
+    EXPECT_NEAR(6.075f * BackdropFit::WidthScale(8.1f, 6.075f), 8.1f, 1e-4f) << "3:4 spans the width";
 }
 
 }  // namespace

@@ -33,6 +33,11 @@ float BackdropFit::CoverScale(float viewTop, float bottom, float height) {
     return std::max(1.0f, (viewTop - bottom) / height);
 }
 
+float BackdropFit::WidthScale(float viewWidth, float width) {
+    if (width <= 0) return 1;
+    return std::max(1.0f, viewWidth / width);
+}
+
 void BackdropFit::OnCreated() {
     centreY_ = object().localPosition().y;
     picture_ = object().GetComponent<tartlet::SpriteRenderer>();
@@ -53,7 +58,8 @@ void BackdropFit::OnLateFrame() {
         glm::vec2 min, max;
         camera->ViewBounds(min, max);
         bottom = std::min(bottom, min.y);
-        scale = CoverScale(max.y, bottom, 2 * halfHeight);
+        scale =
+            std::max(CoverScale(max.y, bottom, 2 * halfHeight), WidthScale(max.x - min.x, picture_->SpriteSize().x));
     }
     scale = std::max(scale, FitScale(boardTop + clearance, bottom + halfHeight + shelfLine, bottom));
     glm::vec3 at = object().localPosition();
