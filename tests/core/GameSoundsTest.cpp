@@ -68,6 +68,10 @@ TEST_F(GameSoundCues, TheShippedPlayerHasEveryClipTheGameAsksFor) {
                              "click_girl",
                              "click_2",
                              "basketStart",
+                             "basketEnd",
+                             "full_energy01",
+                             "out_of_moves",
+                             "star_3",
                              "star_4",
                              "window_open_ed",
                              "window_close_ed"}) {

@@ -1,5 +1,6 @@
 #include "MetaFixture.h"
 #include "core/bundles/BundleLoaders.h"
+#include "core/startup/GameEvents.h"
 #include "core/stats/GameStatistic.h"
 #include "core/stats/Statistic.h"
 #include "engine/physics/Collider2D.h"
@@ -50,12 +51,17 @@ TEST_F(MapExtras, AGiftOpensOnceAndOnlyAfterItsAppearClip) {
         "      - {name: Gift, Collider2D: {size: [1, 1]}, MapGift: {}}\n");
     Frames(1);
     auto* gift = Find("Spot/Gift")->GetComponent<MapGift>();
+    int opened = 0;  // the sound player hears of an opened gift through this event
+    const ListenerId counter = GameEvents::OnOpenMapGift().Add([&opened] { ++opened; });
     PointerData pointer;
     gift->OnPointerClick(pointer);
     EXPECT_FALSE(gift->opened());
     gift->OnShowComplete();
     gift->OnPointerClick(pointer);
+    gift->OnPointerClick(pointer);
     EXPECT_TRUE(gift->opened());
+    EXPECT_EQ(opened, 1);
+    GameEvents::OnOpenMapGift().Remove(counter);
     gift->OnHideComplete();
     Frames(1);
     EXPECT_FALSE(Find("Spot"));

@@ -1,6 +1,6 @@
 #include "meta/map/MapGift.h"
 
-#include "core/sound/Sounds.h"
+#include "core/startup/GameEvents.h"
 #include "core/stats/GameStatistic.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/Tweens.h"
@@ -48,7 +48,7 @@ void MapGift::OnTapped() {
     opened_ = true;
     if (auto* animator = object().GetComponent<Animator>()) animator->Play("hide");
     Reveal();
-    if (Sounds* sounds = Sounds::inst()) sounds->Play("open_present");
+    GameEvents::OnOpenMapGift().Raise();  // the sound player's cue
     collider2D->enabled(false);
     if (TutorialMan::inst) TutorialMan::inst->Notify(TutorialEvent::OpenGift);
 }
