@@ -182,7 +182,11 @@ TEST(AdviceBeforeReplay, OnTheLastLifeABoosterIsOfferedAndTakenIntoTheNextTry) {
     app.ui().SummaryPanel->OnReplayClick();
     auto* advice = dynamic_cast<UIAdvicePanel*>(app.ui().advicePanel.get());
     ASSERT_TRUE(advice);
+    app.Seconds(0.5f);
+    // The advice takes the lose panel's place, once that has hidden: one card, one way out.
     EXPECT_TRUE(advice->visible());
+    ASSERT_TRUE(app.ui().SummaryPanel->losePanel);
+    EXPECT_FALSE(app.ui().SummaryPanel->losePanel->visible());
     EXPECT_EQ(advice->listItemType, std::vector<ItemType>{ItemType::DoubleBomb}) << "only what is owned";
     EXPECT_TRUE(app.requestedScene().empty()) << "the replay waits for the advice";
     app.Seconds(0.5f);

@@ -90,6 +90,7 @@ void UIStartLevelPanel::OnPlayClick() {
     if (played_ || disableBtn) return;
     played_ = true;
     disableBtn = true;
+    if (tartlet::TutorUpGame::inst) tartlet::TutorUpGame::inst->HideShowing();
     Hide();
     if (GameUI::current && GameUI::current->MainPanel) GameUI::current->MainPanel->ShowQueue();
     if (Level::current) Level::current->StartLevel();
@@ -98,6 +99,7 @@ void UIStartLevelPanel::OnPlayClick() {
 void UIStartLevelPanel::OnCloseClick() {
     if (disableBtn) return;
     disableBtn = true;
+    if (tartlet::TutorUpGame::inst) tartlet::TutorUpGame::inst->HideShowing();
     Hide();
     SwitchScene(engine(), "Map");
 }

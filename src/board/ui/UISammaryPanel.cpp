@@ -151,9 +151,10 @@ void UISammaryPanel::OnReplayClick() {
     if (GameSave::inst && GameSave::inst->isOneLife()) {
         auto* advice = dynamic_cast<UIAdvicePanel*>(GameUI::current ? GameUI::current->advicePanel.get() : nullptr);
         if (!advice) return;
-        // The advice panel proposes a booster the player owns; closing it calls Click.
+        // The advice panel proposes a booster the player owns; closing it calls Click. It takes
+        // the lose panel's place: two result cards stacked would show two ways out.
         if (advice->isBooster()) {
-            advice->Show();
+            advice->ShowSwap();
             return;
         }
     }

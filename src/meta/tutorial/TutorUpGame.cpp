@@ -80,6 +80,13 @@ void TutorUpGame::Next(UITutorialStep* from, UITutorialStep* to, int analyticsSt
     Analitics::Tutorial(analyticsStep);
 }
 
+void TutorUpGame::HideShowing() {
+    for (UITutorialStep* step :
+         {AddLine_1.get(), AddLine_2.get(), AddBomb_1.get(), AddBomb_2.get(), AddSuper_1.get(), AddSuper_2.get()}) {
+        if (step && step->visible()) step->Hide();
+    }
+}
+
 void TutorUpGame::CloseAddLine_1() {
     Next(AddLine_1.get(), AddLine_2.get(), kLineStep);
 }
