@@ -1,6 +1,7 @@
 // Keeps the level scene's lessons away from the editor's test plays.
 #include "tools/editor/EditorTestPlay.h"
 
+#include "core/loading/CloudsMenager.h"
 #include "engine/Log.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
@@ -27,7 +28,10 @@ void EditorTestPlay::OnSceneLoaded(tartlet::Scene& scene) {
         testing_ = false;
         return;
     }
-    if (!testing_ || !tartlet::TutorialMan::inst) return;
+    if (!testing_) return;
+    // The editor and its test toolbar load the level directly: no clouds part over it either.
+    if (auto* clouds = engine().FindObjectOfType<tartlet::CloudsMenager>()) clouds->enabled(false);
+    if (!tartlet::TutorialMan::inst) return;
     // The board reports its start (the lessons' first event) only after the load: an inactive
     // manager starts no step, shades nothing and leaves every step as the player's save has it.
     tartlet::TutorialMan::inst->object().SetActive(false);
