@@ -407,6 +407,11 @@ bool EditorField::Resize(int rows, int cols) {
     gf->LoadLevel();
     level->field = kept;
     OnClearDown();
+    // The form shows the size of the board being painted, the one that the next Save writes.
+    if (UISettingLevelPanel* form = UISettingLevelPanel::inst.get()) {
+        if (form->sizeFieldRows) form->sizeFieldRows->text(std::to_string(rows));
+        if (form->sizeFieldCols) form->sizeFieldCols->text(std::to_string(cols));
+    }
     return true;
 }
 
