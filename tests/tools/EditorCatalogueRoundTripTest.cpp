@@ -4,10 +4,13 @@
 
 #include "engine/core/Engine.h"
 #include "match3/levels/LevelManager.h"
+#include "platform/DataFolder.h"
 #include "tools/editor/EditorField.h"
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -55,6 +58,14 @@ TEST(EditorCatalogue, EveryShippedLevelSavesUnchanged) {
             EXPECT_EQ(Text(after), Text(before)) << "chapter " << chapter << " level " << index + 1;
         }
     }
+    // What the last save wrote reads back as the catalogue in memory, every level whole.
+    const auto* folder = app->engine().Service<tartlet::DataFolder>();
+    ASSERT_TRUE(folder);
+    std::ifstream file(folder->File(LevelManager::kFileName));
+    LevelManager::RootData written;
+    std::string error;
+    ASSERT_TRUE(LevelManager::Parse(std::string(std::istreambuf_iterator<char>(file), {}), written, error)) << error;
+    EXPECT_EQ(LevelManager::Write(written), LevelManager::Write(levels->data));
     EXPECT_EQ(tartlet::Log::FaultCount(), 0);
 }
 

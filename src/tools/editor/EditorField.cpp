@@ -19,6 +19,7 @@
 #include "match3/model/Jewel.h"
 #include "match3/portals/TruePortalController.h"
 #include "match3/spawns/FactoryController.h"
+#include "tools/editor/EditorTestPlay.h"
 #include "tools/editor/UIEditListPanels.h"
 #include "tools/editor/UISettingLevelPanel.h"
 
@@ -382,7 +383,9 @@ bool EditorField::Save() {
 }
 
 void EditorField::PlayGame() {
-    if (Save()) engine().LoadScene(kGameScene);
+    if (!Save()) return;
+    if (EditorTestPlay::inst) EditorTestPlay::inst->Begin();
+    engine().LoadScene(kGameScene);
 }
 
 bool EditorField::Resize(int rows, int cols) {
@@ -404,6 +407,11 @@ bool EditorField::Resize(int rows, int cols) {
     gf->LoadLevel();
     level->field = kept;
     OnClearDown();
+    // The form shows the size of the board being painted, the one that the next Save writes.
+    if (UISettingLevelPanel* form = UISettingLevelPanel::inst.get()) {
+        if (form->sizeFieldRows) form->sizeFieldRows->text(std::to_string(rows));
+        if (form->sizeFieldCols) form->sizeFieldCols->text(std::to_string(cols));
+    }
     return true;
 }
 
