@@ -5,6 +5,7 @@
 // TARTLET_COMPONENT(T); scenes, templates, buttons, animation events, messages and delayed calls
 // all go through that declaration.
 
+#include "engine/core/ComponentCast.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
@@ -53,6 +54,12 @@ public:
     /// Calls one of this component's operations by name; an unknown name is an engine fault.
     void Call(std::string_view operation, const Value& argument = {});
 
+    /// The answers to ComponentCast for this component's dynamic type.
+    CastTable& casts() const {
+        if (!casts_) casts_ = &CastTable::For(typeid(*this));
+        return *casts_;
+    }
+
 protected:
     friend class Object;
     friend class Engine;
@@ -75,6 +82,7 @@ protected:
 private:
     Object* object_ = nullptr;
     const TypeInfo* type_ = nullptr;
+    mutable CastTable* casts_ = nullptr;
     bool enabled_ = true;
     bool created_ = false;
     bool live_ = false;  // OnEnabled ran and OnDisabled has not yet

@@ -78,6 +78,7 @@ void Engine::CreateComponent(Component& component) {
     if (component.created_ || component.destroying_) return;
     component.created_ = true;
     live_.push_back(&component);
+    for (EngineSystem* system : systems_) system->OnComponentCreated(component);
     Guard("OnCreated", [&] { component.OnCreated(); });
 }
 
@@ -140,6 +141,9 @@ void Engine::DisableSubtree(Object& root) {
 }
 
 void Engine::ForgetComponent(Component& component) {
+    if (component.created_) {
+        for (EngineSystem* system : systems_) system->OnComponentGone(component);
+    }
     std::replace(live_.begin(), live_.end(), &component, static_cast<Component*>(nullptr));
 }
 

@@ -56,6 +56,10 @@ public:
     virtual void OnAfterLateFrame() {}
     virtual void OnDraw(DrawList& list) {}
     virtual void OnSceneChanged() {}
+    /// A component was created (before its OnCreated), or is about to be freed: for systems that
+    /// keep their own list of some kind of component rather than search the tree each frame.
+    virtual void OnComponentCreated(Component& component) {}
+    virtual void OnComponentGone(Component& component) {}
 };
 
 /// A background scene load. Activation waits until `allowSceneActivation` is set.
@@ -208,6 +212,7 @@ private:
     std::string pendingScene_;
     std::shared_ptr<SceneLoad> pendingLoad_;
     std::shared_ptr<void> pendingParse_;  // the background parse of pendingLoad_
+    std::uint64_t transformEpoch_ = 1;    // counts transform changes; objects keep world matrices by it
 };
 
 template <typename T>

@@ -119,9 +119,15 @@ glm::mat4 Object::LocalMatrix() const {
 }
 
 glm::mat4 Object::WorldMatrix() const {
-    glm::mat4 matrix = LocalMatrix();
-    for (const Object* at = parent_; at; at = at->parent_) matrix = at->LocalMatrix() * matrix;
-    return matrix;
+    const std::uint64_t epoch = scene_->engine().transformEpoch_;
+    if (worldEpoch_ == epoch) return world_;
+    world_ = parent_ ? parent_->WorldMatrix() * LocalMatrix() : LocalMatrix();
+    worldEpoch_ = epoch;
+    return world_;
+}
+
+void Object::TransformChanged() const {
+    ++scene_->engine().transformEpoch_;
 }
 
 glm::vec3 Object::position() const {
@@ -130,13 +136,13 @@ glm::vec3 Object::position() const {
 
 void Object::position(const glm::vec3& world) {
     if (!parent_) {
-        localPosition_ = world;
+        localPosition(world);
         return;
     }
     glm::mat4 parentMatrix = parent_->WorldMatrix();
     // A scale of 0 makes the parent's matrix singular; the object then stays where it is.
     if (glm::determinant(parentMatrix) == 0.0f) return;
-    localPosition_ = glm::vec3(glm::inverse(parentMatrix) * glm::vec4(world, 1));
+    localPosition(glm::vec3(glm::inverse(parentMatrix) * glm::vec4(world, 1)));
 }
 
 glm::vec3 Object::lossyScale() const {

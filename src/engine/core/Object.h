@@ -10,6 +10,7 @@
 #include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -57,13 +58,27 @@ public:
     Engine& engine() const;
 
     // Transform: position, rotation in degrees (Euler, applied z last) and scale, relative to
-    // the parent. World values walk up the parents.
+    // the parent. World values walk up the parents; the world matrix is kept until any transform
+    // of the engine changes (drawing and layout ask for it many times a frame, and nothing
+    // moves while they run).
     const glm::vec3& localPosition() const { return localPosition_; }
-    void localPosition(const glm::vec3& value) { localPosition_ = value; }
+    void localPosition(const glm::vec3& value) {
+        if (value == localPosition_) return;
+        localPosition_ = value;
+        TransformChanged();
+    }
     const glm::vec3& localEuler() const { return localEuler_; }
-    void localEuler(const glm::vec3& value) { localEuler_ = value; }
+    void localEuler(const glm::vec3& value) {
+        if (value == localEuler_) return;
+        localEuler_ = value;
+        TransformChanged();
+    }
     const glm::vec3& localScale() const { return localScale_; }
-    void localScale(const glm::vec3& value) { localScale_ = value; }
+    void localScale(const glm::vec3& value) {
+        if (value == localScale_) return;
+        localScale_ = value;
+        TransformChanged();
+    }
     glm::mat4 LocalMatrix() const;
     glm::mat4 WorldMatrix() const;
     glm::vec3 position() const;
@@ -100,6 +115,8 @@ private:
     friend class Component;
 
     void PropagateActivity(bool wasActive);
+    /// Every kept world matrix of the engine is stale.
+    void TransformChanged() const;
     template <typename T, typename F>
     bool VisitChildrenComponents(bool includeInactive, F&& visit) const;
 
@@ -115,6 +132,8 @@ private:
     glm::vec3 localPosition_{0};
     glm::vec3 localEuler_{0};
     glm::vec3 localScale_{1};
+    mutable glm::mat4 world_{1};
+    mutable std::uint64_t worldEpoch_ = 0;  // the engine's transform epoch when world_ was made
     std::shared_ptr<const DataNode> data_;
 };
 

@@ -26,6 +26,7 @@ Object* Scene::Find(std::string_view path) const {
 Object* Scene::Adopt(std::unique_ptr<Object> object, Object* parent) {
     Object* adopted = object.get();
     adopted->parent_ = parent;
+    adopted->TransformChanged();
     std::function<void(Object&)> moveTo = [&](Object& at) {
         at.scene_ = this;
         for (const auto& child : at.children_) moveTo(*child);
@@ -46,6 +47,7 @@ std::unique_ptr<Object> Scene::Release(Object* object) {
     std::unique_ptr<Object> released = std::move(*found);
     siblings.erase(found);
     object->parent_ = nullptr;
+    object->TransformChanged();
     return released;
 }
 

@@ -1,6 +1,7 @@
 #include "engine/overlay/Overlay.h"
 
 #include "engine/core/Component.h"
+#include "engine/core/ComponentCast.h"
 #include "engine/render/Graphics.h"
 #include "engine/text/TextLayout.h"
 
@@ -131,12 +132,61 @@ void Overlay::CountFrame() {
     }
 }
 
+void Overlay::OnComponentCreated(Component& component) {
+    if (!ComponentCast<OverlayClient>(&component)) return;
+    if (std::find(clients_.begin(), clients_.end(), &component) == clients_.end()) clients_.emplace_back(&component);
+}
+
+void Overlay::OnComponentGone(Component& component) {
+    std::erase_if(clients_, [&](const Ref<Component>& client) { return !client || client.get() == &component; });
+}
+
+namespace {
+
+/// Where a component sits in the tree, as a search of it meets components: the active scene
+/// first, then the kept one, parents before children, siblings and components in order. An
+/// object's components come before its children, so they count below zero.
+std::vector<int> TreePosition(Engine& engine, const Component& component) {
+    const Object& object = component.object();
+    const auto& components = object.components();
+    const auto held = std::find_if(components.begin(), components.end(),
+                                   [&](const auto& entry) { return entry.get() == &component; });
+    std::vector<int> position{static_cast<int>(held - components.end())};
+    for (const Object* at = &object; at; at = at->parent()) position.push_back(at->siblingIndex());
+    position.push_back(&object.scene() == &engine.scene() ? 0 : 1);
+    std::reverse(position.begin(), position.end());
+    return position;
+}
+
+}  // namespace
+
+std::vector<OverlayClient*> Overlay::ActiveClients() {
+    if (!clientsFound_) {
+        clientsFound_ = true;
+        for (OverlayClient* client : engine_.FindObjectsOfType<OverlayClient>(true)) {
+            if (auto* component = dynamic_cast<Component*>(client)) OnComponentCreated(*component);
+        }
+    }
+    std::vector<Component*> active;
+    for (const Ref<Component>& client : clients_) {
+        Component* component = client.get();
+        if (component && !component->isDestroying() && component->isActiveAndEnabled()) active.push_back(component);
+    }
+    if (active.size() > 1) {
+        std::vector<std::pair<std::vector<int>, Component*>> placed;
+        for (Component* component : active) placed.emplace_back(TreePosition(engine_, *component), component);
+        std::sort(placed.begin(), placed.end());
+        for (std::size_t i = 0; i < placed.size(); ++i) active[i] = placed[i].second;
+    }
+    std::vector<OverlayClient*> clients;
+    for (Component* component : active) clients.push_back(ComponentCast<OverlayClient>(component));
+    return clients;
+}
+
 void Overlay::OnDraw(DrawList& list) {
     CountFrame();
     if (enabled) {
-        for (OverlayClient* client : engine_.FindObjectsOfType<OverlayClient>()) {
-            auto* component = dynamic_cast<Component*>(client);
-            if (!component || !component->isActiveAndEnabled()) continue;
+        for (OverlayClient* client : ActiveClients()) {
             engine_.Guard("DrawOverlay", [&] { client->DrawOverlay(*this); });
         }
         if (inArea_) EndArea();

@@ -18,6 +18,7 @@
 //   }
 
 #include "engine/core/Engine.h"
+#include "engine/core/Handle.h"
 #include "engine/render/Colour.h"
 #include "engine/render/DrawList.h"
 
@@ -108,12 +109,16 @@ public:
 
     void OnInput(const InputFrame& input) override;
     void OnDraw(DrawList& list) override;
+    void OnComponentCreated(Component& component) override;
+    void OnComponentGone(Component& component) override;
 
 private:
     using Box = OverlayRect;
     void Control(const Box& box);
     void Flush(DrawList& list);
     void CountFrame();
+    /// The clients that draw this frame, in the order of the scene tree.
+    std::vector<OverlayClient*> ActiveClients();
 
     Engine& engine_;
     DrawList list_;
@@ -134,6 +139,10 @@ private:
     int frames_ = 0;
     double frameStart_ = -1;
     float fps_ = 0;
+    // Every created component that is a client, kept as they come and go (a search of the whole
+    // tree each frame cost a tenth of a busy frame); the first drawn frame finds those made before.
+    std::vector<Ref<Component>> clients_;
+    bool clientsFound_ = false;
     std::vector<Vertex> copyVertices_;
     std::vector<std::uint32_t> copyIndices_;
 };

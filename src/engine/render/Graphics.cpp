@@ -1,7 +1,5 @@
 #include "engine/render/Graphics.h"
 
-#include "engine/render/Drawable.h"
-
 #include "engine/core/ComponentCast.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Drawable.h"
@@ -61,13 +59,12 @@ ClipRect Intersect(const ClipRect& a, const ClipRect& b) {
 }  // namespace
 
 void Graphics::Collect(Object& object, const ClipRect& clip, float alpha, const std::string* sortLayer, int sortOrder,
-                       std::vector<Pending>& out, int& sequence) {
+                       const DrawContext& context, std::vector<Pending>& out, int& sequence) {
     if (!object.activeSelf()) return;
     ClipRect innerClip = clip;
     float innerAlpha = alpha;
     std::string scopedLayer;
     int scopedOrder = sortOrder;
-    DrawContext context = MakeContext(scratch_);
     for (const auto& component : object.components()) {
         auto* scope = ComponentCast<DrawScope>(component.get());
         if (!scope || !scope->enabled() || scope->isDestroying()) continue;
@@ -85,23 +82,26 @@ void Graphics::Collect(Object& object, const ClipRect& clip, float alpha, const 
         out.push_back({drawable, layer, order, sequence++, innerClip, innerAlpha});
     }
     for (const auto& child : object.children()) {
-        Collect(*child, innerClip, innerAlpha, sortLayer, scopedOrder, out, sequence);
+        Collect(*child, innerClip, innerAlpha, sortLayer, scopedOrder, context, out, sequence);
     }
 }
 
 void Graphics::OnDraw(DrawList& list) {
-    std::vector<Pending> pending;
+    // The walk's scopes (masks) and the drawables see the same camera.
+    DrawContext context = MakeContext(list);
+    std::vector<Pending>& pending = pending_;  // kept, so that a frame allocates nothing here
+    pending.clear();
     int sequence = 0;
     for (Scene* scene : {&engine_.scene(), &engine_.keptScene()}) {
-        for (const auto& root : scene->roots()) Collect(*root, {}, 1, nullptr, 0, pending, sequence);
+        for (const auto& root : scene->roots()) Collect(*root, {}, 1, nullptr, 0, context, pending, sequence);
     }
     std::sort(pending.begin(), pending.end(), [](const Pending& a, const Pending& b) {
         if (a.layer != b.layer) return a.layer < b.layer;
         if (a.order != b.order) return a.order < b.order;
         return a.sequence < b.sequence;
     });
-    DrawContext context = MakeContext(list);
     frontToBack_.clear();
+    frontToBack_.reserve(pending.size());
     for (const Pending& item : pending) {
         list.SetClip(item.clip);
         context.alpha = item.alpha;

@@ -71,12 +71,12 @@ public:
 private:
     struct Pending;
     void Collect(Object& object, const ClipRect& clip, float alpha, const std::string* sortLayer, int sortOrder,
-                 std::vector<Pending>& out, int& sequence);
+                 const DrawContext& context, std::vector<Pending>& out, int& sequence);
 
     Engine& engine_;
     glm::ivec2 outputSize_{540, 960};
     std::vector<Item> frontToBack_;
-    DrawList scratch_;
+    std::vector<Pending> pending_;
     int lastDrawables_ = 0;
 };
 
