@@ -49,6 +49,7 @@ constexpr float kCascadeSeconds = 3;
 constexpr float kCascadeTimeout = 60;
 constexpr float kMapRestSeconds = 4;
 constexpr double kLongFrameMs = 50;  // frames longer than this are named on the error stream
+constexpr int kDecimal = 10;         // the counters in /proc are written in base 10
 constexpr float kMapDragSeconds = 0.6f;
 constexpr float kMapAfterDragSeconds = 2;
 // The two rainbow pieces of the bench level: row 5 of columns 4 and 5 (a cell is 11 column + row).
@@ -85,7 +86,7 @@ long long BytesRead(long long& ownBytes) {
     ownBytes = size;
     text[size] = 0;
     const char* at = std::strstr(text, kKey.data());
-    return at ? std::atoll(at + kKey.size()) : -1;
+    return at ? std::strtoll(at + kKey.size(), nullptr, kDecimal) : -1;
 }
 
 /// Switches perf's recording on or off, when it runs with `--control fifo:PATH -D -1` and

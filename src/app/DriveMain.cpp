@@ -47,10 +47,12 @@
 
 #include <CLI/CLI.hpp>
 
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <sstream>
 
 namespace {
@@ -63,6 +65,21 @@ std::string Vocabulary() {
     text += "Conditions (for expect and wait until; `not` negates):\n";
     for (const auto& condition : tartlet::drive::Registry::Conditions()) text += "  " + condition.usage + "\n";
     return text;
+}
+
+/// WIDTHxHEIGHT in whole pixels, both above zero; nothing for any other text.
+std::optional<glm::ivec2> ReadSize(std::string_view text) {
+    const std::size_t by = text.find('x');
+    if (by == std::string_view::npos) return std::nullopt;
+    auto whole = [](std::string_view part) -> std::optional<int> {
+        int value = 0;
+        const auto [end, error] = std::from_chars(part.data(), part.data() + part.size(), value);
+        if (error != std::errc() || end != part.data() + part.size() || value <= 0) return std::nullopt;
+        return value;
+    };
+    const std::optional<int> width = whole(text.substr(0, by)), height = whole(text.substr(by + 1));
+    if (!width || !height) return std::nullopt;
+    return glm::ivec2{*width, *height};
 }
 
 }  // namespace
@@ -82,12 +99,7 @@ int main(int argc, char** argv) {
     std::string size;
     cli.add_option("--size", size, "The offscreen window as WIDTHxHEIGHT pixels (default: 540x960)")
         ->check([](const std::string& text) {
-            int width = 0, height = 0;
-            char by = 0;
-            return std::sscanf(text.c_str(), "%d%c%d", &width, &by, &height) == 3 && by == 'x' && width > 0 &&
-                           height > 0
-                       ? std::string()
-                       : std::string("expected WIDTHxHEIGHT, such as 540x1200");
+            return ReadSize(text) ? std::string() : std::string("expected WIDTHxHEIGHT, such as 540x1200");
         });
     cli.add_option("--monkey", monkey, "Random actions to make (after the script, if any)")
         ->check(CLI::NonNegativeNumber);
@@ -120,10 +132,7 @@ int main(int argc, char** argv) {
     if (!options.watch) setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     if (!scene.empty()) options.app.firstScene = scene;
-    if (!size.empty()) {
-        char by = 0;
-        std::sscanf(size.c_str(), "%d%c%d", &options.screenSize.x, &by, &options.screenSize.y);
-    }
+    if (const std::optional<glm::ivec2> screen = ReadSize(size)) options.screenSize = *screen;
 
     std::string text;
     if (!script.empty()) {

@@ -28,14 +28,14 @@ constexpr float kDragThreshold = Match3::kCellSize / 2;
 constexpr float kHintPulseTime = 0.15f;
 constexpr float kHintPulseScale = 1.2f;
 
-bool Contains(const std::vector<int>& list, int value) {
+bool ListContains(const std::vector<int>& list, int value) {
     return std::find(list.begin(), list.end(), value) != list.end();
 }
 
 /// Outside the shown screen of a multi-screen level (an empty list means every cell counts).
 bool OffShownScreen(const Match3::Field& field, GameField::Index cell) {
     const std::vector<int>& shown = DisplayLogic::showCellInts;
-    return !shown.empty() && (!field.IsValidIndex(cell) || !Contains(shown, field.IndexToItr(cell)));
+    return !shown.empty() && (!field.IsValidIndex(cell) || !ListContains(shown, field.IndexToItr(cell)));
 }
 
 void PulseHint(Jewel& piece) {
@@ -151,7 +151,7 @@ void GameField::BasketLogic(glm::vec3 pointer) {
     const Jewel* piece = GetJewel(itr);
     if (!piece || piece->isBonus()) return;
     if (path.empty()) {
-        if (!Contains(field->GetDiagonals(basket), itr)) return;
+        if (!ListContains(field->GetDiagonals(basket), itr)) return;
         BasketData::JewelType = piece->type;
         path.push_back(itr);
         return;
@@ -160,7 +160,7 @@ void GameField::BasketLogic(glm::vec3 pointer) {
     if (!field->IsDiagonal(field->ItrToIndex(path.back()), c)) return;
     // Onto the cell before the last: the path steps back.
     if (path.size() > 1 && path[path.size() - 2] == itr) path.pop_back();
-    if (!Contains(path, itr)) path.push_back(itr);
+    if (!ListContains(path, itr)) path.push_back(itr);
 }
 
 void GameField::ExecuteBasket() {

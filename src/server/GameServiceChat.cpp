@@ -8,7 +8,6 @@
 namespace tartlet::server {
 namespace {
 
-constexpr std::size_t kMaxIdBytes = 64;
 constexpr int kDefaultHistory = 10;
 constexpr int kKeptMessagesPerGroup = 500;
 constexpr int kMaxHelpAnswers = 5;

@@ -11,7 +11,6 @@ namespace {
 
 constexpr int kAdminState = 0;
 constexpr int kMemberState = 2;
-constexpr std::size_t kMaxIdBytes = 64;
 constexpr std::size_t kMaxFound = 50;
 constexpr std::size_t kMaxSearchBytes = 200;
 constexpr std::size_t kMaxListLimit = 100;

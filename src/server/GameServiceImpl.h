@@ -176,6 +176,9 @@ private:
     std::int64_t scoreSeq_ = 0;
 };
 
+/// The longest group or message id a payload may carry, in bytes.
+constexpr std::size_t kMaxIdBytes = 64;
+
 // Reading a payload: each refuses a missing or mistyped field with BadRequest.
 std::string TextField(const Json& payload, const char* name, std::size_t maxBytes);
 std::string OptionalText(const Json& payload, const char* name, std::size_t maxBytes);

@@ -31,8 +31,8 @@ namespace {
 using testing::LevelScreenApp;
 
 constexpr int kBarLevel = 11;  // 0-based: the twelfth level, past both locks
-constexpr int kColumns = 9;
-constexpr int kRows = 11;
+constexpr int kScreenColumns = 9;
+constexpr int kScreenRows = 11;
 constexpr int kGoal = 40;
 
 /// The shipped catalogue is short: plain 9 x 11 levels up to the one played.
@@ -40,10 +40,10 @@ void AddTallLevels(int upTo) {
     LevelManager& levels = *LevelManager::inst;
     while (levels.GetLevelsCount(0) <= upTo) {
         LevelManager::LevelData* level = levels.AddLevel(0);
-        level->field.rows = kColumns;  // rows count cells across
-        level->field.cols = kRows;
+        level->field.rows = kScreenColumns;  // rows count cells across
+        level->field.cols = kScreenRows;
         std::string zeros;
-        for (int cell = 0; cell < kColumns * kRows; ++cell) zeros += cell ? " 0" : "0";
+        for (int cell = 0; cell < kScreenColumns * kScreenRows; ++cell) zeros += cell ? " 0" : "0";
         level->field.types = zeros;
         level->field.flags = zeros;
         level->requirements.push_back({"t_matchElem0", kGoal});  // a goal to play for: boosters arm

@@ -19,7 +19,7 @@ using Match3::Index;
 
 constexpr float kNear = 1e-4f;
 
-std::string Plain(int rows, int cols) {
+std::string PlainBoard(int rows, int cols) {
     // Colours in a pattern that holds no line of three.
     std::string text;
     for (int j = 0; j < cols; ++j) {
@@ -29,7 +29,7 @@ std::string Plain(int rows, int cols) {
 }
 
 TEST_F(BoardTest, CellPointsRoundTrip) {
-    StartBoard(LevelXml(Plain(9, 9)));
+    StartBoard(LevelXml(PlainBoard(9, 9)));
     ASSERT_TRUE(view_);
     struct Case {
         Index cell;
@@ -51,7 +51,7 @@ TEST_F(BoardTest, CellPointsRoundTrip) {
 }
 
 TEST_F(BoardTest, EveryCellOfAnOblongBoardMapsBack) {
-    StartBoard(LevelXml(Plain(7, 4)));
+    StartBoard(LevelXml(PlainBoard(7, 4)));
     ASSERT_TRUE(view_);
     for (int itr = 0; itr < field().numCells(); ++itr) {
         const Index cell = field().ItrToIndex(itr);
@@ -143,7 +143,7 @@ TEST_F(BoardTest, GivenEntryCellsReplaceTheDefaultOnes) {
 // Bee and Hidden (which the editor paints) keep no tiles: adding one only sets the model's layer,
 // and removing it changes the layer without a word.
 TEST_F(BoardTest, LayersWithoutTilesOnlyChangeTheModel) {
-    StartBoard(LevelXml(Plain(3, 3)));
+    StartBoard(LevelXml(PlainBoard(3, 3)));
     ASSERT_TRUE(view_);
     logged_.clear();  // a 3 x 3 board without a move warns of it
     int raised = 0;
@@ -174,7 +174,7 @@ TEST_F(BoardTest, LayersWithoutTilesOnlyChangeTheModel) {
 // A level from the editor or a download reaches the build unchecked: a bad entry is logged and
 // only its cell is skipped; lists of the wrong length fall back to the defaults.
 TEST_F(BoardTest, BadLevelEntriesAreLoggedAndSkipped) {
-    StartBoard(LevelXml(Plain(3, 2)));
+    StartBoard(LevelXml(PlainBoard(3, 2)));
     ASSERT_TRUE(view_);
     // Past the catalogue's own checks, as the editor's board is.
     LevelManager::FieldData& lists = LevelManager::inst->selectLevelData()->field;

@@ -11,7 +11,7 @@
 namespace match3test {
 namespace {
 
-namespace Cells = Match3::CellExstensions;
+namespace CellExt = Match3::CellExstensions;
 using Match3::Cell;
 using Match3::Direction;
 using Match3::Field;
@@ -46,19 +46,19 @@ TEST(CellExstensions, NeighboursInTheFrameOfEachWind) {
         Cell* cell = field.GetCell(Index(2, 2));
         cell->windType = c.wind;
         SCOPED_TRACE(static_cast<int>(c.wind));
-        EXPECT_EQ(At(Cells::GetForwardCellWithWind(field, cell)), c.forward);
-        EXPECT_EQ(At(Cells::GetBackwardCellWithWind(field, cell)), c.backward);
-        EXPECT_EQ(At(Cells::GetLeftCellWithWind(field, cell)), c.left);
-        EXPECT_EQ(At(Cells::GetRightCellWithWind(field, cell)), c.right);
-        EXPECT_EQ(At(Cells::GetDiagonalLeftUpWithWind(field, cell)), c.leftUp);
-        EXPECT_EQ(At(Cells::GetDiagonalRightUpWithWind(field, cell)), c.rightUp);
-        EXPECT_EQ(At(Cells::GetDiagonalLeftDownWithWind(field, cell)), c.leftDown);
-        EXPECT_EQ(At(Cells::GetDiagonalRightDownWithWind(field, cell)), c.rightDown);
+        EXPECT_EQ(At(CellExt::GetForwardCellWithWind(field, cell)), c.forward);
+        EXPECT_EQ(At(CellExt::GetBackwardCellWithWind(field, cell)), c.backward);
+        EXPECT_EQ(At(CellExt::GetLeftCellWithWind(field, cell)), c.left);
+        EXPECT_EQ(At(CellExt::GetRightCellWithWind(field, cell)), c.right);
+        EXPECT_EQ(At(CellExt::GetDiagonalLeftUpWithWind(field, cell)), c.leftUp);
+        EXPECT_EQ(At(CellExt::GetDiagonalRightUpWithWind(field, cell)), c.rightUp);
+        EXPECT_EQ(At(CellExt::GetDiagonalLeftDownWithWind(field, cell)), c.leftDown);
+        EXPECT_EQ(At(CellExt::GetDiagonalRightDownWithWind(field, cell)), c.rightDown);
     }
     Field field;
     field.Init(5, 5);
-    EXPECT_EQ(Cells::GetForwardCellWithWind(field, field.GetCell(Index(2, 4))), nullptr) << "off the board";
-    EXPECT_EQ(Cells::GetForwardCellWithWind(field, nullptr), nullptr);
+    EXPECT_EQ(CellExt::GetForwardCellWithWind(field, field.GetCell(Index(2, 4))), nullptr) << "off the board";
+    EXPECT_EQ(CellExt::GetForwardCellWithWind(field, nullptr), nullptr);
 }
 
 TEST(CellExstensions, WallsByWind) {
@@ -82,10 +82,10 @@ TEST(CellExstensions, WallsByWind) {
         Cell* cell = field.GetCell(Index(1, 1));
         cell->windType = c.wind;
         SCOPED_TRACE(static_cast<int>(c.wind));
-        EXPECT_EQ(Cells::HasWallByWind(field, cell), c.front);
-        EXPECT_EQ(Cells::HasWallBackByWind(field, cell), c.back);
-        EXPECT_EQ(Cells::HasWallLeftByWind(field, cell), c.left);
-        EXPECT_EQ(Cells::HasWallRightByWind(field, cell), c.right);
+        EXPECT_EQ(CellExt::HasWallByWind(field, cell), c.front);
+        EXPECT_EQ(CellExt::HasWallBackByWind(field, cell), c.back);
+        EXPECT_EQ(CellExt::HasWallLeftByWind(field, cell), c.left);
+        EXPECT_EQ(CellExt::HasWallRightByWind(field, cell), c.right);
     }
 }
 
@@ -95,12 +95,12 @@ TEST(CellExstensions, WallsAtTheEdgesOfTheBoard) {
         .          .
     )");
     const Cell* top = field.GetCell(Index(0, 0));
-    EXPECT_TRUE(Cells::HasWall(field, top, Direction::Up)) << "a wall stored on the cell itself answers at the edge";
-    EXPECT_TRUE(Cells::HasWallByWind(field, top));
+    EXPECT_TRUE(CellExt::HasWall(field, top, Direction::Up)) << "a wall stored on the cell itself answers at the edge";
+    EXPECT_TRUE(CellExt::HasWallByWind(field, top));
     const Cell* bottom = field.GetCell(Index(1, 1));
-    EXPECT_FALSE(Cells::HasWallByWind(field, bottom)) << "no Down neighbour carries its wall";
-    EXPECT_FALSE(Cells::HasWall(field, bottom, Direction::Right));
-    EXPECT_FALSE(Cells::HasWall(field, nullptr, Direction::Up));
+    EXPECT_FALSE(CellExt::HasWallByWind(field, bottom)) << "no Down neighbour carries its wall";
+    EXPECT_FALSE(CellExt::HasWall(field, bottom, Direction::Right));
+    EXPECT_FALSE(CellExt::HasWall(field, nullptr, Direction::Up));
 }
 
 TEST(CellExstensions, TheFeedingCell) {
@@ -110,8 +110,8 @@ TEST(CellExstensions, TheFeedingCell) {
         .[WindRight] .
     )");
     const Cell* cell = field.GetCell(Index(1, 1));
-    EXPECT_EQ(At(Cells::GetCellFlowingToThisCell(field, cell)), Index(1, 0));
-    EXPECT_EQ(Cells::GetCellFlowingToThisCell(field, nullptr), nullptr);
+    EXPECT_EQ(At(CellExt::GetCellFlowingToThisCell(field, cell)), Index(1, 0));
+    EXPECT_EQ(CellExt::GetCellFlowingToThisCell(field, nullptr), nullptr);
 }
 
 class PortalFeeding : public tartlet::testing::EngineTest {};
@@ -123,14 +123,14 @@ TEST_F(PortalFeeding, APairedExitIsFedByItsEntrance) {
         .                  .[TruePortalExit]
     )");
     Cell* exit = field.GetCell(Index(1, 2));
-    EXPECT_EQ(At(Cells::GetCellFlowingToThisCell(field, exit)), Index(1, 1)) << "without a pair, the cell above";
+    EXPECT_EQ(At(CellExt::GetCellFlowingToThisCell(field, exit)), Index(1, 1)) << "without a pair, the cell above";
 
     tartlet::Object* object = engine_->scene().CreateObject("Portals");
     auto* portals = object->AddComponent<TruePortalController>();
     Frames(1);  // it publishes itself when started
     portals->SetEnterId(field.IndexToItr({0, 0}), 4);
     portals->SetExitId(field.IndexToItr({1, 2}), 4);
-    EXPECT_EQ(At(Cells::GetCellFlowingToThisCell(field, exit)), Index(0, 0));
+    EXPECT_EQ(At(CellExt::GetCellFlowingToThisCell(field, exit)), Index(0, 0));
 }
 
 TEST(CellExstensions, AWalkOverARingOfGapCellsEnds) {
@@ -140,19 +140,19 @@ TEST(CellExstensions, AWalkOverARingOfGapCellsEnds) {
         ._[WindUp]    ._[WindLeft]
     )");
     int steps = 0;
-    EXPECT_EQ(Cells::GetCellFlowingToThisCellRecursive(field, field.GetCell(Index(0, 0)), steps), nullptr);
+    EXPECT_EQ(CellExt::GetCellFlowingToThisCellRecursive(field, field.GetCell(Index(0, 0)), steps), nullptr);
     EXPECT_LE(steps, field.numCells() + 1);
     Match3::FlowLockMemo memo;
     memo.Resize(field.numCells());
-    int depth = Cells::kFlowDepthBudget;
-    EXPECT_TRUE(Cells::IsFlowLocked(field, field.GetCell(Index(0, 0)), memo, depth));
+    int depth = CellExt::kFlowDepthBudget;
+    EXPECT_TRUE(CellExt::IsFlowLocked(field, field.GetCell(Index(0, 0)), memo, depth));
 }
 
 bool Locked(const Field& field, Index index) {
     Match3::FlowLockMemo memo;
     memo.Resize(field.numCells());
-    int depth = Cells::kFlowDepthBudget;
-    return Cells::IsFlowLocked(field, field.GetCell(index), memo, depth);
+    int depth = CellExt::kFlowDepthBudget;
+    return CellExt::IsFlowLocked(field, field.GetCell(index), memo, depth);
 }
 
 TEST(CellExstensions, FlowLock) {
@@ -194,8 +194,8 @@ TEST(CellExstensions, AFlowQuestionExaminesAtMostTwentyCells) {
         field.GetCell(Index(0, 0))->isEnterPoint = true;
         return field;
     };
-    EXPECT_FALSE(Locked(column(Cells::kFlowDepthBudget), Index(0, Cells::kFlowDepthBudget - 1)));
-    EXPECT_TRUE(Locked(column(Cells::kFlowDepthBudget + 1), Index(0, Cells::kFlowDepthBudget)));
+    EXPECT_FALSE(Locked(column(CellExt::kFlowDepthBudget), Index(0, CellExt::kFlowDepthBudget - 1)));
+    EXPECT_TRUE(Locked(column(CellExt::kFlowDepthBudget + 1), Index(0, CellExt::kFlowDepthBudget)));
 }
 
 }  // namespace

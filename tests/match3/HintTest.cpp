@@ -14,7 +14,7 @@ namespace {
 using Match3::Index;
 
 // No match; one move: the r at (2,2) moves down into (2,3).
-constexpr const char* kBoard = "r g b y\ng b y r\nb y r g\nr r g b";
+constexpr const char* kHintBoard = "r g b y\ng b y r\nb y r g\nr r g b";
 
 class HintTest : public LevelTest {
 protected:
@@ -24,7 +24,7 @@ protected:
 };
 
 TEST_F(HintTest, AnIdleBoardShowsAMoveEveryThreeSecondsUntilTheNextAction) {
-    LoadBoard(kBoard);
+    LoadBoard(kHintBoard);
     Frames(static_cast<int>(2.9f / kStep));
     EXPECT_TRUE(hint_->hintCells().empty());
     Frames(12);
@@ -57,7 +57,7 @@ TEST_F(HintTest, BombHintsAlternateBetweenTwoBonusPieces) {
 }
 
 TEST_F(HintTest, TheHintStopsAtTheEndAndComesBackWithBoughtMoves) {
-    LoadBoard(kBoard);
+    LoadBoard(kHintBoard);
     board_->SendMessage("EndGame");
     Frames(static_cast<int>(3.2f / kStep));
     EXPECT_TRUE(hint_->hintCells().empty());
@@ -99,7 +99,7 @@ TEST_F(PowerMeterTest, TheLevelIndexDecidesWhetherAndHowFastTheMeterFills) {
 
 TEST_F(PowerMeterTest, AFullMeterMakesOneSuperAtRest) {
     Match3::PowerController& meter = Meter(5);
-    LoadBoard(kBoard);
+    LoadBoard(kHintBoard);
     Send("MatchElems", 95);
     EXPECT_FALSE(meter.superPending());
     Send("MatchElems", 110);  // 205: two meters at once still make one Super
@@ -117,7 +117,7 @@ TEST_F(PowerMeterTest, AFullMeterMakesOneSuperAtRest) {
 
 TEST_F(PowerMeterTest, NoSuperOnceEveryGoalIsComplete) {
     Match3::PowerController& meter = Meter(5);
-    LoadBoard(kBoard);
+    LoadBoard(kHintBoard);
     Send("MatchElem0", 500);
     Send("MatchElems", 100);
     Frames(2);

@@ -36,7 +36,7 @@ children:
   - {name: Place, Rect: {}, Text: {text: ""}}
 )";
 
-constexpr const char* kScene = R"(objects:
+constexpr const char* kRatingScene = R"(objects:
   - name: Canvas
     Rect: {}
     children:
@@ -82,7 +82,7 @@ protected:
         Write("templates/TournamentRow.yaml", kTournamentRowTemplate);
         Write("data/online/Emblems.yaml", "sprites: []\n");
         Write("data/online/TournamentRewards.yaml", "Rewards:\n" + Rewards());
-        LoadScene("Rating", kScene);
+        LoadScene("Rating", kRatingScene);
     }
 
     static std::string Rewards() {

@@ -13,7 +13,7 @@ using namespace std::chrono_literals;
 
 namespace {
 
-const std::string kPng("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16);
+const std::string kPngBody("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16);
 const std::string kBinary("a\0b\xff\r\n", 6);
 
 LoopbackServer::Reply Route(const LoopbackServer::Request& request) {
@@ -25,7 +25,7 @@ LoopbackServer::Reply Route(const LoopbackServer::Request& request) {
     if (target == "/slow") return {200, "late", "text/plain", true, 2000};
     if (target == "/big") return {200, std::string(100000, 'x')};
     if (target == "/big-unsized") return {200, std::string(100000, 'x'), "text/plain", false};
-    if (target == "/picture.png") return {200, kPng, "image/png"};
+    if (target == "/picture.png") return {200, kPngBody, "image/png"};
     return {500, "unknown route"};
 }
 
@@ -127,7 +127,7 @@ TEST_F(WebClientTest, AnImageMustBePictureData) {
     auto picture = Answer([&](WebCallback done) { return client.GetImage(server.Url("/picture.png"), done); });
     ASSERT_TRUE(picture);
     EXPECT_TRUE(picture->ok()) << picture->error;
-    EXPECT_EQ(picture->body, kPng);
+    EXPECT_EQ(picture->body, kPngBody);
 
     auto text = Answer([&](WebCallback done) { return client.GetImage(server.Url("/text"), done); });
     ASSERT_TRUE(text);

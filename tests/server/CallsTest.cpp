@@ -8,7 +8,7 @@ using namespace tartlet::testing;
 namespace {
 
 constexpr std::int64_t kSecond = 1000;
-constexpr std::int64_t kDayMs = 24LL * 3600 * kSecond;
+constexpr std::int64_t kCallsDayMs = 24LL * 3600 * kSecond;
 
 // Cycle of 100 s pause, 50 s event, 30 s reward, starting at epoch 0 (the settings below).
 constexpr std::int64_t kCycle = 180;
@@ -64,13 +64,13 @@ TEST(ServerCalls, CrownsAndTheDailyRewardFollowTheClock) {
     server.Clock().Freeze(cycleStart + 700 * kSecond);
     EXPECT_EQ(ann.Call("get_corons", "{}").value, std::optional<std::string>("0"));
 
-    const std::int64_t day = 20000 * kDayMs;
+    const std::int64_t day = 20000 * kCallsDayMs;
     server.Clock().Freeze(day + 10 * kSecond);
     EXPECT_EQ(ann.Call("get_dayly_reward", "{}").value, std::optional<std::string>("1"));
     EXPECT_TRUE(ann.Call("apply_dayly_reward", R"({"cell":3})").value);
     EXPECT_EQ(ann.Call("get_dayly_reward", "{}").value, std::optional<std::string>("0"));
     EXPECT_EQ(ann.Call("apply_dayly_reward", R"({"cell":4})").Code(), ErrorCode::AlreadyDone);
-    server.Clock().Freeze(day + kDayMs);  // the next UTC day
+    server.Clock().Freeze(day + kCallsDayMs);  // the next UTC day
     EXPECT_EQ(ann.Call("get_dayly_reward", "{}").value, std::optional<std::string>("1"));
 }
 

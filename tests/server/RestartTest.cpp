@@ -16,11 +16,11 @@ using namespace tartlet::testing;
 
 namespace {
 
-const protocol::StorageKey kSave{"myapp9", "saves", "savegame"};
+const protocol::StorageKey kRestartSave{"myapp9", "saves", "savegame"};
 
 Outcome<std::vector<protocol::StorageObject>> ReadSave(RealtimeClient& client, const std::string& owner) {
-    return Await<std::vector<protocol::StorageObject>>(client,
-                                                       [&](auto d, auto f) { client.ReadStorage(kSave, owner, d, f); });
+    return Await<std::vector<protocol::StorageObject>>(
+        client, [&](auto d, auto f) { client.ReadStorage(kRestartSave, owner, d, f); });
 }
 
 // The real program on a free port; reads the "port N" line it prints when it listens.
@@ -89,7 +89,8 @@ TEST(ServerRestart, StateAndTokensSurviveARestart) {
         session = ann.session;
         group = ann.MakeGroup("Keepers");
         ASSERT_TRUE(Await<std::vector<protocol::StorageAck>>(ann.client, [&](auto d, auto f) {
-                        ann.client.WriteStorage(kSave, {{protocol::StorageOpKind::Replace, "/money", "77"}}, d, f);
+                        ann.client.WriteStorage(kRestartSave, {{protocol::StorageOpKind::Replace, "/money", "77"}}, d,
+                                                f);
                     }).value);
         server.Restart();
         // The old socket is gone; the same token connects a new one on the restarted server.
@@ -120,7 +121,7 @@ TEST(ServerRestart, AnAcknowledgedWriteSurvivesKillNine) {
         session = *made.value;
         ASSERT_EQ(Await<bool>(client, [&](auto d, auto) { client.Connect(session, d); }).value, std::optional(true));
         ASSERT_TRUE(Await<std::vector<protocol::StorageAck>>(client, [&](auto d, auto f) {
-                        client.WriteStorage(kSave, {{protocol::StorageOpKind::Replace, "/stars", "9"}}, d, f);
+                        client.WriteStorage(kRestartSave, {{protocol::StorageOpKind::Replace, "/stars", "9"}}, d, f);
                     }).value);
         int status = process.Signal(SIGKILL);  // right after the acknowledgement
         EXPECT_TRUE(WIFSIGNALED(status));

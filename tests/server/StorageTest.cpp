@@ -7,16 +7,16 @@ using protocol::StorageOpKind;
 
 namespace {
 
-const protocol::StorageKey kSave{"myapp9", "saves", "savegame"};
+const protocol::StorageKey kStorageSave{"myapp9", "saves", "savegame"};
 
 Outcome<std::vector<protocol::StorageAck>> Write(Player& player, std::vector<StorageOp> ops) {
     return Await<std::vector<protocol::StorageAck>>(
-        player.client, [&](auto done, auto failed) { player.client.WriteStorage(kSave, ops, done, failed); });
+        player.client, [&](auto done, auto failed) { player.client.WriteStorage(kStorageSave, ops, done, failed); });
 }
 
 Outcome<std::vector<protocol::StorageObject>> Read(Player& player, const std::string& owner) {
     return Await<std::vector<protocol::StorageObject>>(
-        player.client, [&](auto done, auto failed) { player.client.ReadStorage(kSave, owner, done, failed); });
+        player.client, [&](auto done, auto failed) { player.client.ReadStorage(kStorageSave, owner, done, failed); });
 }
 
 }  // namespace

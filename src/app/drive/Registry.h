@@ -75,4 +75,4 @@ std::string Describe(std::span<const Token> tokens);
 #define TARTLET_DRIVE_CONCAT(a, b) TARTLET_DRIVE_CONCAT_INNER(a, b)
 /// Runs `function` once at start-up, to register commands, conditions or checks.
 #define TARTLET_DRIVE_EXTENSION(function) \
-    static const bool TARTLET_DRIVE_CONCAT(driveExtension_, __LINE__) = (function(), true);
+    static const bool TARTLET_DRIVE_CONCAT(driveExtension_, __COUNTER__) = (function(), true);

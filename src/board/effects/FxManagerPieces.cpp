@@ -40,7 +40,7 @@ constexpr float kStepToBonusFlight = 0.7f;
 constexpr float kStepToBonusFade = 0.5f;
 /// The UI bump: units up, and seconds each way.
 constexpr float kBumpRise = 5.0f;
-constexpr float kBumpTime = 0.05f;
+constexpr float kPieceBumpTime = 0.05f;
 
 template <typename E>
 std::shared_ptr<E> Step(tartlet::Object& object, float time,
@@ -362,10 +362,10 @@ void FxManager::OnChangeReq(tartlet::Object& object) {
     glm::vec2 now(object.localPosition());
     const AnimatedComponent rect = AnimatedComponent::Find(object, "anchoredPosition.x");
     if (rect.alive()) now = {rect.Get("anchoredPosition.x"), rect.Get("anchoredPosition.y")};
-    auto up = Step<UIMoveFx>(object, kBumpTime);
+    auto up = Step<UIMoveFx>(object, kPieceBumpTime);
     up->from = now;
     up->to = now + glm::vec2(0, kBumpRise);
-    auto down = Step<UIMoveFx>(object, kBumpTime);
+    auto down = Step<UIMoveFx>(object, kPieceBumpTime);
     down->from = up->to;
     down->to = now;
     runner.AddEffect(up);

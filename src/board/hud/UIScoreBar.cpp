@@ -14,7 +14,7 @@
 #include <string_view>
 
 namespace {
-constexpr std::string_view kScore = "t_score";
+constexpr std::string_view kScoreTerm = "t_score";
 constexpr std::string_view kStarsStat = "t_stars";
 }  // namespace
 
@@ -76,7 +76,7 @@ void UIScoreBar::OnStarted() {
             if (auto* mark = stars->children()[k]->GetComponent<tartlet::Rect>())
                 mark->anchoredPosition({width * thresholds[k] / maximum, 0});
         }
-        auto req = std::make_unique<Requirement>(std::string(kScore), thresholds[k]);
+        auto req = std::make_unique<Requirement>(std::string(kScoreTerm), thresholds[k]);
         req->OnComplete.Add(this, &UIScoreBar::OnStarComplete);
         req->Init(this);
         starsReq.push_back(std::move(req));
@@ -85,12 +85,12 @@ void UIScoreBar::OnStarted() {
 
 void UIScoreBar::OnEnabled() {
     if (Exp::Info::Statistic* stats = GameStatistic::inst())
-        listener_ = stats->RegisterCallback(kScore, [this](float value) { OnChangeScore(value); }, this);
+        listener_ = stats->RegisterCallback(kScoreTerm, [this](float value) { OnChangeScore(value); }, this);
 }
 
 void UIScoreBar::OnDisabled() {
     if (Exp::Info::Statistic* stats = GameStatistic::inst(); stats && listener_)
-        stats->UnregisterCallback(kScore, listener_);
+        stats->UnregisterCallback(kScoreTerm, listener_);
     listener_ = 0;
 }
 

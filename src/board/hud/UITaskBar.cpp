@@ -9,7 +9,7 @@
 #include "match3/levels/LevelManager.h"
 
 namespace {
-constexpr float kMillisecondsPerSecond = 1000;
+constexpr float kMsPerSecond = 1000;
 }
 
 void UITaskItem::Describe(tartlet::Schema<UITaskItem>& schema) {
@@ -24,7 +24,7 @@ void UITaskItem::Init(const std::string& statName, int need, bool isDone) {
         std::string text = std::to_string(need);
         const LevelManager::LevelData* data = LevelManager::inst ? LevelManager::inst->selectLevelData() : nullptr;
         if (statName == "t_stars" && data) text = std::to_string(data->GetScoreByStars(need));
-        if (statName == "t_time") text = ClockText(static_cast<float>(need) * kMillisecondsPerSecond);
+        if (statName == "t_time") text = ClockText(static_cast<float>(need) * kMsPerSecond);
         num->text(text);
     }
     if (done && fail) {

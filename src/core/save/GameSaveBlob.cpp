@@ -32,11 +32,11 @@ namespace {
 constexpr std::string_view kIntPrefix = "f_";
 constexpr std::string_view kTextPrefix = "s_";
 constexpr std::string_view kBackupSuffix = ".damaged";
-constexpr std::string_view kRussian = "Russian";
+constexpr std::string_view kRussianLanguage = "Russian";
 /// Coins and premium currency of a new player when the game data is missing.
 constexpr int kMissingGameDataCurrency = 2000;
 
-tartlet::Preferences* Prefs() {
+tartlet::Preferences* BlobPrefs() {
     return Engine::hasCurrent() ? Engine::current().Service<tartlet::Preferences>() : nullptr;
 }
 
@@ -45,7 +45,7 @@ std::string DeviceId() {
     return device ? device->deviceId() : std::string();
 }
 
-DateTime LocalNow() {
+DateTime BlobLocalNow() {
     return Engine::current().clock().Now();
 }
 
@@ -108,7 +108,7 @@ void GameSave::Save(bool upload) {
     for (const auto& [key, value] : mapDataStr_) root_->dataStr.push_back({key, value});
     root_->stimeNextLife = timeNextLife.ToText();
     root_->requestNextLife = requestNextLife.ToText();
-    root_->saveDate = LocalNow().ToText();
+    root_->saveDate = BlobLocalNow().ToText();
     root_->uniqueID = DeviceId();
 
     Json blob = Json::object();
@@ -131,7 +131,7 @@ void GameSave::Save(bool upload) {
     for (const auto& [key, value] : blob.items()) CheckDictiondory(key, value.dump());
     if (upload) UploadPending();
 
-    if (tartlet::Preferences* prefs = Prefs()) {
+    if (tartlet::Preferences* prefs = BlobPrefs()) {
         prefs->SetString(version, jsonData);
         prefs->Flush();
     }
@@ -178,7 +178,7 @@ void GameSave::Load(const std::string& text) {
     requestNextLife = ParseDate(root_->requestNextLife);
     CalcLife();
     CalcPlayDays(root_->lastStartTime);
-    root_->lastStartTime = LocalNow().ToText();
+    root_->lastStartTime = BlobLocalNow().ToText();
     Log::Info("GameSave.Load()");
 }
 
@@ -187,7 +187,7 @@ void GameSave::ParseBlob(const std::string& text) {
     if (!blob.is_object()) {
         // Keep the damaged text aside for a look later, and start as a new player.
         Log::Error("GameSave.Load - the stored save is not a JSON object; kept as {}{}", version, kBackupSuffix);
-        if (tartlet::Preferences* prefs = Prefs()) prefs->SetString(version + std::string(kBackupSuffix), text);
+        if (tartlet::Preferences* prefs = BlobPrefs()) prefs->SetString(version + std::string(kBackupSuffix), text);
         SetDefault();
         return;
     }
@@ -240,7 +240,7 @@ void GameSave::ParseBlob(const std::string& text) {
 }
 
 void GameSave::CalcPlayDays(const std::string& lastStartText) {
-    const DateTime today = LocalNow();
+    const DateTime today = BlobLocalNow();
     const DateTime last = lastStartText.empty() ? today : ParseDate(lastStartText);
     // By day of the year only: the first run after a new year changes nothing.
     const int gap = today.dayOfYear() - last.dayOfYear();
@@ -253,7 +253,7 @@ void GameSave::CalcPlayDays(const std::string& lastStartText) {
 }
 
 void GameSave::SetDefault() {
-    if (tartlet::Preferences* prefs = Prefs()) prefs->Delete("counterLevel");
+    if (tartlet::Preferences* prefs = BlobPrefs()) prefs->Delete("counterLevel");
     timeNextLife = DateTime::MinValue();
     root_ = std::make_unique<DataRoot>();
     root_->uniqueID = DeviceId();
@@ -270,8 +270,9 @@ void GameSave::SetDefault() {
     const tartlet::Device* device = Engine::current().Service<tartlet::Device>();
     const tartlet::Terms* terms = Engine::current().Service<tartlet::Terms>();
     const bool vk = social && social->social == tartlet::SocialManager::SocialType::vk;
-    const bool russianSystem = device && device->systemLanguage() == kRussian && terms && terms->HasLanguage(kRussian);
-    if (vk || russianSystem) language(kRussian);
+    const bool russianSystem =
+        device && device->systemLanguage() == kRussianLanguage && terms && terms->HasLanguage(kRussianLanguage);
+    if (vk || russianSystem) language(kRussianLanguage);
     Log::Info("GameSave.SetDefault()");
 }
 

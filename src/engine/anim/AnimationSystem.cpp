@@ -28,6 +28,7 @@ void PreloadNamedIn(AnimationLibrary& library, const DataNode& object) {
         try {
             read();
         } catch (const DataError&) {
+            // Reported later: the strict loader names the file and line when the object is made.
         }
     };
     if (const DataNode* animator = object.Get("Animator"); animator && animator->IsMap()) {

@@ -18,7 +18,7 @@ constexpr std::string_view kRootMotionOperation = "OnRootMotion";
 using Test = AnimatorCondition::Test;
 using Type = AnimatorParameter::Type;
 
-int Axis(AnimatedKind kind) {
+int PositionAxis(AnimatedKind kind) {
     return kind == AnimatedKind::PositionY ? 1 : (kind == AnimatedKind::PositionZ ? 2 : 0);
 }
 
@@ -68,7 +68,7 @@ void Animator::Advance(Playback& playback, float delta, glm::vec3& root) {
             for (std::size_t i = 0; i < indices.size(); ++i) {
                 if (indices[i] < 0 || !bindings_.at(indices[i]).isRootPosition) continue;
                 const ClipTrack& track = clip.tracks()[i];
-                root[Axis(track.kind)] += clip.TrackDelta(track, playback.previous, playback.time, state.loop);
+                root[PositionAxis(track.kind)] += clip.TrackDelta(track, playback.previous, playback.time, state.loop);
             }
         }
     }

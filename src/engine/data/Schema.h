@@ -195,5 +195,5 @@ struct ComponentRegistrar {
 #define TARTLET_CONCAT(a, b) TARTLET_CONCAT_INNER(a, b)
 /// Registers a component type under its plain class name, in the component's own .cpp.
 #define TARTLET_COMPONENT_NAMED(Type, Name) \
-    static const ::tartlet::detail::ComponentRegistrar<Type> TARTLET_CONCAT(componentRegistrar_, __LINE__){Name};
+    static const ::tartlet::detail::ComponentRegistrar<Type> TARTLET_CONCAT(componentRegistrar_, __COUNTER__){Name};
 #define TARTLET_COMPONENT(Type) TARTLET_COMPONENT_NAMED(Type, #Type)

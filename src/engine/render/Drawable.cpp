@@ -3,6 +3,9 @@
 #include "engine/data/Readers.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Sprites.h"
+#include "engine/world/SpriteGeometry.h"
+
+#include <vector>
 
 namespace tartlet {
 
@@ -35,33 +38,13 @@ void DrawContext::Sprite(const glm::mat4& toPixels, const SpriteInfo& sprite, gl
         return;
     }
     // Nine slices: the corners keep their size (shrunk together when the rect is too small),
-    // the edges stretch along one axis and the middle along both.
-    const float w = static_cast<float>(sprite.width), h = static_cast<float>(sprite.height);
-    float left = sprite.borderLeft * borderScale, right = sprite.borderRight * borderScale;
-    float top = sprite.borderTop * borderScale, bottom = sprite.borderBottom * borderScale;
-    const float width = max.x - min.x, height = max.y - min.y;
-    if (left + right > width && left + right > 0) {
-        float shrink = width / (left + right);
-        left *= shrink;
-        right *= shrink;
-    }
-    if (top + bottom > height && top + bottom > 0) {
-        float shrink = height / (top + bottom);
-        top *= shrink;
-        bottom *= shrink;
-    }
-    const float xs[4] = {min.x, min.x + left, max.x - right, max.x};
-    const float ys[4] = {max.y, max.y - top, min.y + bottom, min.y};  // top to bottom
-    const float us[4] = {0, static_cast<float>(sprite.borderLeft), w - sprite.borderRight, w};
-    const float vs[4] = {0, static_cast<float>(sprite.borderTop), h - sprite.borderBottom, h};
-    for (int row = 0; row < 3; ++row) {
-        for (int column = 0; column < 3; ++column) {
-            if (xs[column + 1] <= xs[column] || ys[row] <= ys[row + 1]) continue;
-            glm::vec2 uv0 = library->UV(sprite, {us[column], vs[row]});
-            glm::vec2 uv1 = library->UV(sprite, {us[column + 1], vs[row + 1]});
-            Quad(toPixels, {xs[column], ys[row + 1]}, {xs[column + 1], ys[row]}, texture, uv0, uv1, colour);
-        }
-    }
+    // the edges stretch along one axis and the middle along both. The pieces go to a buffer kept
+    // across calls, since widgets draw this every frame.
+    static thread_local std::vector<SpritePiece> pieces;
+    pieces.clear();
+    SpriteGeometry::Sliced(*library, sprite, min, max, borderScale, pieces);
+    for (const SpritePiece& piece : pieces)
+        Quad(toPixels, piece.min, piece.max, texture, piece.uvTopLeft, piece.uvBottomRight, colour);
 }
 
 }  // namespace tartlet

@@ -40,7 +40,8 @@ glm::vec2 SpriteLibrary::UV(const SpriteInfo& sprite, glm::vec2 pixel) const {
 SpriteRef SpriteLibrary::AddPicture(const std::string& name, const DecodedPicture& picture) {
     SpriteRef ref;
     ref.name = name;
-    if ((ref.info = Find(name))) return ref;
+    ref.info = Find(name);
+    if (ref.info) return ref;
     if (picture.width <= 0 || picture.height <= 0 ||
         picture.rgba.size() != static_cast<std::size_t>(picture.width) * static_cast<std::size_t>(picture.height) * 4) {
         return ref;

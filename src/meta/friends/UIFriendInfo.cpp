@@ -77,8 +77,8 @@ void UIFriendsItem::Init(std::string id, std::string name, int levelReached) {
     const auto known = social->dicFriend.find(friendId);
     if (known == social->dicFriend.end()) return;
     iconURL = known->second.photoURL;
-    if (known->second.photo && icon) {
-        icon->sprite(*known->second.photo);
+    if (const auto& photo = known->second.photo; photo && icon) {
+        icon->sprite(*photo);
     } else {
         LoadIcon();
     }

@@ -275,7 +275,8 @@ void UISocialButtonController::OnFrame() {
         return;
     }
     // The VK channel counts when it has gifts; otherwise the Facebook channel's requests.
-    const std::size_t waiting = !social->VkLives.empty() ? social->VkLives.size() : social->Lives->size();
+    std::size_t waiting = social->VkLives.size();
+    if (waiting == 0 && social->Lives) waiting = social->Lives->size();
     SetActive(lives, waiting > 0);
     if (count) count->text(std::to_string(waiting));
 }

@@ -20,7 +20,7 @@ constexpr float kCoinFlySeconds = 1.0f;
 
 constexpr float kCoinOvershoot = 1.05f, kBoosterOvershoot = 1.1f;
 
-float Lerp(float a, float b, float f) {
+float LerpFloat(float a, float b, float f) {
     return a + (b - a) * std::clamp(f, 0.0f, 1.0f);
 }
 
@@ -90,9 +90,9 @@ void UIRewardAnimator::Fly(Object& clone, Object* target, float overshoot) {
     const glm::vec3 t = target ? target->position() : o;
     // The path bends up past the target and ends just short of it, as the copy shrinks away.
     const glm::vec3 points[4] = {o,
-                                 {o.x, Lerp(o.y, t.y, 0.7f), o.z},
-                                 {Lerp(o.x, t.x, 0.3f), o.y + (t.y - o.y) * overshoot, o.z},
-                                 {Lerp(o.x, t.x, 0.7f), Lerp(o.y, t.y, 0.98f), t.z}};
+                                 {o.x, LerpFloat(o.y, t.y, 0.7f), o.z},
+                                 {LerpFloat(o.x, t.x, 0.3f), o.y + (t.y - o.y) * overshoot, o.z},
+                                 {LerpFloat(o.x, t.x, 0.7f), LerpFloat(o.y, t.y, 0.98f), t.z}};
     const glm::vec3 startScale = clone.localScale();
     Ref<Object> flying(&clone);
     Tweens& tweens = Tweens::Of(engine());

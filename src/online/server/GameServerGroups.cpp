@@ -20,7 +20,7 @@ void LogGroupError(fmt::format_string<std::string_view, const std::string&> line
     Log::Warning(line, protocol::ErrorCodeName(error.code), error.message);
 }
 
-std::string Text(const nlohmann::json& object, const char* key) {
+std::string TextMember(const nlohmann::json& object, const char* key) {
     auto found = object.find(key);
     if (found == object.end() || found->is_null()) return {};
     return found->is_string() ? found->get<std::string>() : found->dump();
@@ -157,7 +157,7 @@ void GameServer::FillGroupCache(const std::string& reply) {
     if (!parsed.is_array()) return;
     for (const auto& entry : parsed) {
         if (!entry.is_object()) continue;
-        MyGroupSelf summary{Text(entry, "id"), Text(entry, "name"), Text(entry, "avatar_url")};
+        MyGroupSelf summary{TextMember(entry, "id"), TextMember(entry, "name"), TextMember(entry, "avatar_url")};
         if (summary.id.empty()) continue;
         cacheGroups.try_emplace(summary.id, summary);  // the first summary of an id stays
     }

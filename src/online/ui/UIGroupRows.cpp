@@ -22,7 +22,7 @@
 namespace tartlet {
 namespace {
 
-void Toast(const std::string& text, float height) {
+void RowToast(const std::string& text, float height) {
     if (UIMap::current && UIMap::current->notificationPanel) UIMap::current->notificationPanel->Show(text, height);
 }
 
@@ -81,12 +81,12 @@ void UIGroupsItem::ButtonEnter() {
     if (!server || !server->isConnected || joining_) return;
     if (server->myGroup) {
         Log::Info("I in group!");
-        Toast("MemberGroup", kToastHeight);
+        RowToast("MemberGroup", kToastHeight);
         return;
     }
     if (PlayerLevel() < level) {
         std::string pattern;
-        if (Localization::TryGetText("NeedLevel_2", pattern)) Toast(Format(pattern, level), kToastHeight);
+        if (Localization::TryGetText("NeedLevel_2", pattern)) RowToast(Format(pattern, level), kToastHeight);
         return;
     }
     joining_ = true;

@@ -20,7 +20,7 @@ namespace {
 
 constexpr float kCountdownInterval = 1;
 
-void SetActive(const Ref<Object>& object, bool active) {
+void SetChatActive(const Ref<Object>& object, bool active) {
     if (object) object->SetActive(active);
 }
 
@@ -63,7 +63,7 @@ void UIGroupsPanel::OpenChat() {
         CancelInvoke("CalkTime");
         InvokeRepeating("CalkTime", 0, kCountdownInterval);
     }
-    SetActive(chatContent, true);
+    SetChatActive(chatContent, true);
 }
 
 void UIGroupsPanel::UnlockButton() {
@@ -103,8 +103,8 @@ void UIGroupsPanel::CalkTime() {
     const GameSave* save = GameSave::inst.get();
     if (!save) return;
     const std::string left = CountdownText(engine().clock().Now().SecondsSince(save->requestNextLife));
-    SetActive(requstLifeTextButton, left.empty());
-    SetActive(requestLifeTimeButton, !left.empty());
+    SetChatActive(requstLifeTextButton, left.empty());
+    SetChatActive(requestLifeTimeButton, !left.empty());
     if (!left.empty() && requestLifeTimeText) requestLifeTimeText->text(left);
 }
 

@@ -15,15 +15,15 @@
 namespace tartlet {
 namespace {
 
-void SetActive(const Ref<Object>& object, bool active) {
+void SetListActive(const Ref<Object>& object, bool active) {
     if (object) object->SetActive(active);
 }
 
-void SetText(const Ref<Text>& label, const std::string& text) {
+void SetListText(const Ref<Text>& label, const std::string& text) {
     if (label) label->text(text);
 }
 
-void ClearRows(Engine& engine, const Ref<Object>& container) {
+void ClearListRows(Engine& engine, const Ref<Object>& container) {
     if (!container) return;
     for (const auto& row : container->children()) engine.Destroy(row.get());
 }
@@ -58,15 +58,15 @@ void UIGroupsPanel::ShowGroupList() {
     if (!server) return;
     tab_ = Tab::List;
     // The list shows at once with its loading note; the rows replace the note when they come.
-    ClearRows(engine(), content);
+    ClearListRows(engine(), content);
     Note(groupsNote, "ClanLoading");
-    SetActive(groupsContent, true);
+    SetListActive(groupsContent, true);
     const std::uint64_t asked = ask_;
     Ref<UIGroupsPanel> self(this);
     server->GetFreeGroup([self, asked](const std::vector<protocol::Group>& groups) {
         if (!self || self->ask_ != asked || self->tab_ != Tab::List) return;
         UIGroupsPanel& page = *self;
-        ClearRows(page.engine(), page.content);
+        ClearListRows(page.engine(), page.content);
         int rows = 0;
         for (auto it = groups.rbegin(); it != groups.rend(); ++it) {
             if (it->Count >= kMemberCap || !page.content || page.groupPref.empty()) continue;
@@ -77,7 +77,7 @@ void UIGroupsPanel::ShowGroupList() {
             }
         }
         Note(page.groupsNote, rows == 0 ? "ClanNoGroups" : "");
-        SetActive(page.groupsContent, true);
+        SetListActive(page.groupsContent, true);
     });
 }
 
@@ -85,10 +85,10 @@ void UIGroupsPanel::ShowMembers() {
     GameServer* server = GameServer::inst.get();
     if (!server) return;
     tab_ = Tab::Members;
-    ClearRows(engine(), myGroupContext);
+    ClearListRows(engine(), myGroupContext);
     mygroupUserList.clear();
     Note(membersNote, "ClanLoading");
-    SetActive(myGroupContent, true);
+    SetListActive(myGroupContent, true);
     const std::uint64_t asked = ask_;
     Ref<UIGroupsPanel> self(this);
     auto current = [self, asked] { return self && self->ask_ == asked && self->tab_ == Tab::Members; };
@@ -103,14 +103,14 @@ void UIGroupsPanel::ShowMembers() {
             if (admin.empty() && member.State == protocol::GroupState::Admin) admin = member.user.Id;
             ids.push_back(member.user.Id);
         }
-        SetText(self->myGroupPlayersCount, CountText(static_cast<std::int64_t>(members.size())));
+        SetListText(self->myGroupPlayersCount, CountText(static_cast<std::int64_t>(members.size())));
         const bool viewerIsAdmin = !admin.empty() && game->userId == admin;
         game->LederboartListByUsers(
             ids, game->leaderboardPlayerId,
             [current, self, admin, viewerIsAdmin](const std::vector<protocol::ScoreRecord>& records) {
                 if (!current()) return;
                 UIGroupsPanel& page = *self;
-                ClearRows(page.engine(), page.myGroupContext);
+                ClearListRows(page.engine(), page.myGroupContext);
                 int place = 0;
                 std::vector<std::string> listed;
                 for (const auto& record : records) {
@@ -120,7 +120,7 @@ void UIGroupsPanel::ShowMembers() {
                     if (!row) continue;
                     made->name("Member" + std::to_string(place));
                     row->Init(record.OwnerId, ++place, viewerIsAdmin && record.OwnerId != admin);
-                    SetText(row->scoresText, std::to_string(record.Score));
+                    SetListText(row->scoresText, std::to_string(record.Score));
                     page.mygroupUserList[record.OwnerId] = Ref<UIMyGroupUserItem>(row);
                     listed.push_back(record.OwnerId);
                 }
@@ -131,7 +131,7 @@ void UIGroupsPanel::ShowMembers() {
                     for (const auto& help : helps) {
                         auto found = self->mygroupUserList.find(help.OwnerId);
                         if (found != self->mygroupUserList.end() && found->second)
-                            SetText(found->second->helpsText, std::to_string(help.Score));
+                            SetListText(found->second->helpsText, std::to_string(help.Score));
                     }
                 });
             });
@@ -152,11 +152,11 @@ void UIGroupsPanel::Find() {
         return;
     }
     ShowFindToast("FindSimvol");
-    ClearRows(engine(), findContext);
+    ClearListRows(engine(), findContext);
 }
 
 void UIGroupsPanel::OnFindReply(const std::string& reply) {
-    ClearRows(engine(), findContext);
+    ClearListRows(engine(), findContext);
     if (reply.empty() || reply == "{}") {
         ShowFindToast("FindNoFound");
         return;

@@ -69,11 +69,11 @@ std::string Member(const Json& entry, const char* key) {
     return found != entry.end() && found->is_string() ? found->get<std::string>() : std::string();
 }
 
-void SetText(const Ref<Text>& label, const std::string& text) {
+void SetRatingText(const Ref<Text>& label, const std::string& text) {
     if (label) label->text(text);
 }
 
-void SetActive(const Ref<Object>& object, bool active) {
+void SetRatingActive(const Ref<Object>& object, bool active) {
     if (object) object->SetActive(active);
 }
 
@@ -150,7 +150,7 @@ void UIRatingPanel::ClearRows(const Ref<Object>& context, bool keepProfile) {
 void UIRatingPanel::OnShow() {
     UIBasePanel::OnShow();
     if (UIBackPanelPre* shade = UIBackPanelPre::current()) shade->Show();
-    SetActive(noConnectContent, false);
+    SetRatingActive(noConnectContent, false);
     DeactiveAllContent();
     if (group) {
         group->SetAllTogglesOff();
@@ -161,7 +161,7 @@ void UIRatingPanel::OnShow() {
             }
         }
     }
-    SetActive(playerContent, true);
+    SetRatingActive(playerContent, true);
     ShowStatus();
 }
 
@@ -171,16 +171,16 @@ void UIRatingPanel::OnHide() {
 }
 
 void UIRatingPanel::DeactiveAllContent() {
-    SetActive(playerContent, false);
-    SetActive(groupsContent, false);
-    SetActive(friendContent, false);
+    SetRatingActive(playerContent, false);
+    SetRatingActive(groupsContent, false);
+    SetRatingActive(friendContent, false);
 }
 
 void UIRatingPanel::Button1Click(bool on) {
     if (!on) return;
-    SetText(titleText, "");
+    SetRatingText(titleText, "");
     DeactiveAllContent();
-    SetActive(playerContent, true);
+    SetRatingActive(playerContent, true);
     GameServer* server = GameServer::inst.get();
     playersLoading_ = Online();
     ShowStatus();
@@ -246,9 +246,9 @@ void UIRatingPanel::WritePlayers(const PlayersRefresh& refresh) {
 
 void UIRatingPanel::Button2Click(bool on) {
     if (!on || (groupsContent && groupsContent->activeSelf())) return;
-    SetText(titleText, "");
+    SetRatingText(titleText, "");
     DeactiveAllContent();
-    SetActive(groupsContent, true);
+    SetRatingActive(groupsContent, true);
     GameServer* server = GameServer::inst.get();
     groupsLoading_ = Online();
     ShowStatus();
@@ -297,22 +297,22 @@ void UIRatingPanel::WriteGroups(const GroupsRefresh& refresh) {
 
 void UIRatingPanel::Button3Click(bool on) {
     if (!on || (friendContent && friendContent->activeSelf())) return;
-    SetText(titleText, Localization::GetText("PlayFriends", "Play with friends!"));
+    SetRatingText(titleText, Localization::GetText("PlayFriends", "Play with friends!"));
     DeactiveAllContent();
     SocialManager* social = SocialManager::inst.get();
     if (!social || !social->isLoggin) {
         ClearRows(friendContext, true);
-        SetActive(friendConnectContent, true);
+        SetRatingActive(friendConnectContent, true);
         if (friendConnectContent) {
             if (auto* profile = friendConnectContent->GetComponent<UIPlayerProfileContent>()) profile->ShowPlayer();
         }
-        SetActive(friendTitle, false);
-        SetActive(friendContent, true);
+        SetRatingActive(friendTitle, false);
+        SetRatingActive(friendContent, true);
         ShowStatus();
         return;
     }
-    SetActive(friendConnectContent, false);
-    SetActive(friendTitle, true);
+    SetRatingActive(friendConnectContent, false);
+    SetRatingActive(friendTitle, true);
     ClearRows(friendContext);
     GameServer* server = GameServer::inst.get();
     if (!social->dicFriend.contains(social->userId)) {
@@ -342,12 +342,12 @@ void UIRatingPanel::Button3Click(bool on) {
         auto* item = made ? made->GetComponent<UIRatingPlayerItem>() : nullptr;
         if (!item) continue;
         made->name("Friend" + std::to_string(place));
-        SetText(item->playerNameText, info->name);
-        SetText(item->playerScoresText, std::to_string(info->level));
+        SetRatingText(item->playerNameText, info->name);
+        SetRatingText(item->playerScoresText, std::to_string(info->level));
         PlaceRow(item->count.get(), item->medal.get(), place, medalData ? &*medalData : nullptr);
         registered->emplace(info->serverId, Ref<UIRatingPlayerItem>(item));  // the first of an id stays
     }
-    SetActive(friendContent, true);
+    SetRatingActive(friendContent, true);
     ShowStatus();
     if (!server || !server->isConnected) return;
     std::vector<std::string> serverIds;
@@ -361,14 +361,14 @@ void UIRatingPanel::Button3Click(bool on) {
             const auto found = registered->find(serverId);
             if (found == registered->end() || !found->second) continue;
             Ref<UIRatingPlayerItem> row = found->second;
-            SetText(row->plyerClanText, "");
+            SetRatingText(row->plyerClanText, "");
             ShowSprite(row->groupIcon.get(), EmblemSprite(*owner, "0"));
             for (const auto& [user, groupId] : entries) {
                 if (user != serverId || !server) continue;
                 server->StartRoutine(server->GetGropuFromCache(groupId, [row, owner](const MyGroupSelf& group) {
                     Log::Info(" {}", group.name);
                     if (!row) return;
-                    SetText(row->plyerClanText, group.name);
+                    SetRatingText(row->plyerClanText, group.name);
                     ShowSprite(row->groupIcon.get(), EmblemSprite(*owner, group.avatar));
                 }));
             }
@@ -399,9 +399,9 @@ void UIRatingPanel::UpdateStatePlayers() {
         auto* item = made ? made->GetComponent<UIRatingPlayerItem>() : nullptr;
         if (!item || !entry.is_object()) continue;
         made->name("Player" + std::to_string(place));
-        SetText(item->playerNameText, Member(entry, "playerNameText"));
-        SetText(item->plyerClanText, Member(entry, "plyerClanText"));
-        SetText(item->playerScoresText, Member(entry, "playerScoresText"));
+        SetRatingText(item->playerNameText, Member(entry, "playerNameText"));
+        SetRatingText(item->plyerClanText, Member(entry, "plyerClanText"));
+        SetRatingText(item->playerScoresText, Member(entry, "playerScoresText"));
         ShowSprite(item->groupIcon.get(), EmblemSprite(engine(), Member(entry, "groupIcon")));
         PlaceRow(item->count.get(), item->medal.get(), place, medalData ? &*medalData : nullptr);
     }
@@ -426,8 +426,8 @@ void UIRatingPanel::UpdateStateGroups() {
         if (!item || !entry.is_object()) continue;
         made->name("Group" + std::to_string(place));
         ShowSprite(item->groupIcon.get(), EmblemSprite(engine(), Member(entry, "groupIcon")));
-        SetText(item->groupNameText, Member(entry, "groupNameText"));
-        SetText(item->scoreText, Member(entry, "scoresText"));
+        SetRatingText(item->groupNameText, Member(entry, "groupNameText"));
+        SetRatingText(item->scoreText, Member(entry, "scoresText"));
         PlaceRow(item->count.get(), item->medal.get(), place, medalData ? &*medalData : nullptr);
     }
     ShowStatus();
@@ -453,7 +453,7 @@ void UIRatingPanel::ShowStatus() {
     const bool groupsPage = groupsContent && groupsContent->activeSelf();
     const bool friendsPage = friendContent && friendContent->activeSelf();
     const int shownRows = groupsPage ? LiveRows(groupsContext) : LiveRows(playerContext);
-    SetActive(offlineNote, !online && !friendsPage && shownRows > 0);
+    SetRatingActive(offlineNote, !online && !friendsPage && shownRows > 0);
 }
 
 void HideRatingPage() {

@@ -18,11 +18,11 @@ namespace tartlet {
 
 namespace {
 
-constexpr const char* kNoGroups = "{}";
+constexpr const char* kNoGroupsReply = "{}";
 constexpr const char* kNoTournament = "-1";
 constexpr glm::vec3 kOutOfView{0, -10000, 0};
 
-void SetActive(const Ref<Object>& object, bool active) {
+void SetTournamentActive(const Ref<Object>& object, bool active) {
     if (object) object->SetActive(active);
 }
 
@@ -61,10 +61,10 @@ void UIStarTournament::Layout() {
     GameServer* server = GameServer::inst.get();
     const bool reward = server && server->tournamentStatus == TStatus::Reward;
     const bool claimable = reward && server->canGetReward;
-    SetActive(RecieveButton, claimable);
-    SetActive(TakenLabel, reward && !claimable);
-    SetActive(RewardedView, reward);
-    SetActive(EventView, !reward);
+    SetTournamentActive(RecieveButton, claimable);
+    SetTournamentActive(TakenLabel, reward && !claimable);
+    SetTournamentActive(RewardedView, reward);
+    SetTournamentActive(EventView, !reward);
     if (!ScrollView) return;
     ScrollView->anchoredPosition(reward ? kRewardListAt : kEventListAt);
     const glm::vec2 size = reward ? kRewardListSize : kEventListSize;
@@ -127,7 +127,7 @@ void UIStarTournament::BuildRows(const std::vector<protocol::ScoreRecord>& recor
     if (!server || !playerContext || playersPref.empty()) return;
     ShowStatus(nullptr);
     std::vector<std::pair<std::string, std::string>> groups;
-    if (groupsReply != kNoGroups) {
+    if (groupsReply != kNoGroupsReply) {
         const auto parsed = nlohmann::json::parse(groupsReply, nullptr, false);
         if (parsed.is_array()) {
             for (const auto& entry : parsed) {
@@ -154,7 +154,7 @@ void UIStarTournament::BuildRows(const std::vector<protocol::ScoreRecord>& recor
         for (const auto& [user, group] : groups) {
             if (user == record.OwnerId) theirGroups->push_back(group);
         }
-        const bool noGroups = groupsReply == kNoGroups;
+        const bool noGroups = groupsReply == kNoGroupsReply;
         server->StartRoutine(server->GetUserFromCache(
             record.OwnerId, [row, own, theirGroups, noGroups, score = record.Score, owner](const ServerUser& user) {
                 if (!row) return;

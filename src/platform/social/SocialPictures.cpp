@@ -10,7 +10,7 @@ namespace {
 constexpr std::string_view kPngSuffix = ".png";
 constexpr std::string_view kPngSignature = "\x89PNG\r\n\x1a\n";
 
-WebResponse Failure(std::string error) {
+WebResponse PictureFailure(std::string error) {
     WebResponse response;
     response.error = std::move(error);
     return response;
@@ -30,7 +30,7 @@ void SocialPictures::Get(std::string url, WebCallback done) {
         // Only avatars/<plain name>: nothing in the address can reach outside that folder.
         WebResponse response = url.ends_with(kPngSuffix) && SocialAccounts::IsPictureName(name)
                                    ? ReadFile(name)
-                                   : Failure("not a picture of the social stand-in");
+                                   : PictureFailure("not a picture of the social stand-in");
         later_.Add([done = std::move(done), response = std::move(response)] {
             if (done) done(response);
         });
@@ -41,20 +41,20 @@ void SocialPictures::Get(std::string url, WebCallback done) {
         return;
     }
     later_.Add([done = std::move(done)] {
-        if (done) done(Failure("unsupported picture address"));
+        if (done) done(PictureFailure("unsupported picture address"));
     });
 }
 
 WebResponse SocialPictures::ReadFile(std::string_view pictureName) const {
     const std::filesystem::path file = artFolder_ / (std::string(pictureName) + std::string(kPngSuffix));
     std::ifstream in(file, std::ios::binary);
-    if (!in) return Failure("no such picture");
+    if (!in) return PictureFailure("no such picture");
     std::string bytes;
     bytes.resize(kMaxPictureBytes + 1);
     in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     bytes.resize(static_cast<std::size_t>(in.gcount()));
-    if (bytes.size() > kMaxPictureBytes) return Failure("the picture is too large");
-    if (!bytes.starts_with(kPngSignature)) return Failure("the picture is not a PNG file");
+    if (bytes.size() > kMaxPictureBytes) return PictureFailure("the picture is too large");
+    if (!bytes.starts_with(kPngSignature)) return PictureFailure("the picture is not a PNG file");
     WebResponse response;
     response.status = 200;
     response.body = std::move(bytes);

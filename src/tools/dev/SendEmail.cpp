@@ -30,7 +30,7 @@ std::string Setting(std::string_view key) {
     return settings ? settings->GetString(key) : std::string();
 }
 
-std::string ReplaceAll(std::string text, std::string_view from, std::string_view to) {
+std::string ReplaceEvery(std::string text, std::string_view from, std::string_view to) {
     for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
         text.replace(at, from.size(), to);
     }
@@ -49,8 +49,8 @@ void SendEmail::OnStarted() {
 
 std::string SendEmail::UploadData(std::string_view catalogue) {
     // Every apostrophe becomes an entity first: after the swap single quotes delimit attributes.
-    std::string text = ReplaceAll(std::string(catalogue), "'", "&apos;");
-    text = ReplaceAll(std::move(text), "\"", "'");
+    std::string text = ReplaceEvery(std::string(catalogue), "'", "&apos;");
+    text = ReplaceEvery(std::move(text), "\"", "'");
     return Base64::Encode(text);
 }
 
