@@ -142,9 +142,18 @@ void Server(Driver& driver, const ScriptLine& line) {
     if (changed && driver.running()) driver.Restart();
 }
 
+/// `online`: the game's realtime connection is up and its account fetched.
+Verdict Online(Driver& driver, std::span<const Token> arguments) {
+    ExpectCount(arguments, 0, 0, "online");
+    driver.app();  // the game runs (and a quit game reads as one)
+    const bool online = GameServer::inst && GameServer::inst->isConnected;
+    return {online, online ? "the game is online" : "the game is offline"};
+}
+
 void AddServerCommand() {
     Registry::AddCommand({"server", "server start|stop",
                           "a private game server in step with the game's clock; the app is pointed at it", Server});
+    Registry::AddCondition({"online", "online", Online});
 }
 TARTLET_DRIVE_EXTENSION(AddServerCommand)
 
