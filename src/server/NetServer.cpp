@@ -265,4 +265,9 @@ ServerClock& Server::Clock() {
     return impl_->clock;
 }
 
+void Server::PushClock() {
+    if (!impl_->started) return;
+    asio::post(impl_->logic, [this] { impl_->service.Tick(); });  // the service lives on the logic thread
+}
+
 }  // namespace tartlet::server

@@ -28,6 +28,10 @@ public:
     /// The certificate the game should trust (empty without TLS).
     std::filesystem::path CertificateFile() const;
     ServerClock& Clock();
+    /// Sends every connection the clock now, as the server does each second of real time: a
+    /// caller that moves a frozen clock faster than that (the test driver) pushes it in its own
+    /// time, so a client that watches for the clock's pushes does not take itself for cut off.
+    void PushClock();
 
 private:
     struct Impl;

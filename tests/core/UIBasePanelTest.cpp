@@ -6,6 +6,8 @@
 #include "core/panels/UIBasePanel.h"
 #include "core/panels/UINotificationPanel.h"
 #include "engine/anim/AnimationSystem.h"
+#include "engine/text/Terms.h"
+#include "engine/ui/Text.h"
 
 #include <functional>
 
@@ -195,6 +197,27 @@ TEST_F(Panels, AModalToastCompletesItsHidingOnce) {
     toast.AnimEventClosePanel();
     EXPECT_TRUE(Find("A")->activeSelf());
     EXPECT_FALSE(Find("B")->activeSelf()) << "B waits for A";
+}
+
+TEST_F(Panels, AToastShowsATermTranslatedAndAMadeTextAsItIs) {
+    Terms terms;
+    terms.Add("English", {{"MemberGroup", "You are in a clan already"}});
+    engine_->SetService<Terms>(&terms);
+    LoadScene("Toast",
+              "objects:\n"
+              "  - name: Toast\n"
+              "    active: false\n"
+              "    UINotificationPanel: {isModal: false, label: Label}\n"
+              "    children: [{name: Label, Text: {text: \"\"}}]\n");
+    auto& toast = *Find("Toast")->GetComponent<UINotificationPanel>();
+    const Text& label = *Find("Toast/Label")->GetComponent<Text>();
+    toast.Show("MemberGroup", 0);
+    EXPECT_EQ(label.text(), "You are in a clan already");
+    toast.Show("Reach level 50 first", 0);  // a pattern the caller filled in
+    EXPECT_EQ(label.text(), "Reach level 50 first");
+    EXPECT_TRUE(label.term().empty());
+    EXPECT_TRUE(logged_.empty()) << logged_.front();
+    engine_->SetService<Terms>(nullptr);
 }
 
 }  // namespace

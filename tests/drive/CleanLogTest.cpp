@@ -1,9 +1,10 @@
-// `cleanlog`: an error line or a warning of something missing fails the run even inside `fails`,
-// other warnings pass; `if` runs its command only when the condition holds.
+// `cleanlog`: an error line or a warning of something missing (a term too) fails the run even
+// inside `fails`, other warnings pass; `if` runs its command only when the condition holds.
 #include "DriveFixture.h"
 
 #include "app/drive/Registry.h"
 #include "engine/Log.h"
+#include "engine/text/Terms.h"
 
 namespace tartlet::drive::testing {
 namespace {
@@ -35,6 +36,18 @@ TEST_F(CleanLog, AProblemFailsTheLineItComesIn) {
     Log::Warning("No sound \"star_3\"");
     EXPECT_FALSE(Run("fails wait 0.1\n"));
     EXPECT_NE(errors_.str().find("logged: No sound"), std::string::npos) << errors_.str();
+}
+
+TEST_F(CleanLog, ATermThatShowsAsItsKeyFailsTheLine) {
+    driver_->Step();
+    EXPECT_TRUE(Run("cleanlog\n")) << errors_.str();
+    Terms terms;
+    terms.Add("English", {{"Play", "Play"}});
+    EXPECT_EQ(terms.Get("Play"), "Play");
+    EXPECT_TRUE(Run("wait 0.1\n")) << errors_.str();
+    EXPECT_EQ(terms.Get("NoSuchTerm"), "NoSuchTerm");
+    EXPECT_FALSE(Run("fails wait 0.1\n"));
+    EXPECT_NE(errors_.str().find("logged: term 'NoSuchTerm' is missing"), std::string::npos) << errors_.str();
 }
 
 TEST_F(CleanLog, OffLetsProblemsPass) {

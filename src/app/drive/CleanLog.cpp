@@ -1,6 +1,6 @@
 // `cleanlog`: from that line on, the run fails on an error line, and on a warning that something
 // asked for by name is missing (a sound, sprite, template, clip, animator state or parameter, a
-// panel or an object), as it does on an engine fault. An ordinary play-through logs neither.
+// panel, an object or a term), as it does on an engine fault. An ordinary play-through logs neither.
 // Other warnings pass: the game also writes its save and its counters at that level.
 #include "app/drive/Driver.h"
 #include "app/drive/Registry.h"

@@ -23,6 +23,12 @@ constexpr std::size_t kRecalled = 8;
 constexpr double kAimedTapChance = 0.7;
 /// Chance that a clock jump goes back in time.
 constexpr float kBackJumpChance = 0.2f;
+/// Most pauses are short: a pause only steps frames, which is nearly all a monkey's time goes on
+/// (each step builds its draw list), and what runs its course over seconds (a panel's tween, a
+/// cascade) still finishes in the long ones; timers of minutes and days come with the clock jumps.
+constexpr float kShortPause = 0.5f;
+constexpr float kLongPause = 3.0f;
+constexpr float kLongPauseChance = 0.2f;
 
 enum class Action { Tap, Drag, Back, Pause, Minimise, ClockJump, Server };
 
@@ -60,7 +66,7 @@ public:
             driver_.Step();
             break;
         case Action::Pause: {
-            const float seconds = Uniform(0.05f, 3.0f);
+            const float seconds = Uniform(0.05f, Uniform(0, 1) < kLongPauseChance ? kLongPause : kShortPause);
             doing = fmt::format("wait {:.2f}", seconds);
             driver_.Wait(seconds);
             break;

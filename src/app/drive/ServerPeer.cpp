@@ -20,6 +20,10 @@
 namespace tartlet::drive {
 namespace fs = std::filesystem;
 
+namespace {
+constexpr std::int64_t kClockPushMs = 1000;  // the server's own push interval, in game time here
+}  // namespace
+
 ServerPeer::ServerPeer(Driver& driver) : driver_(driver), folder_(driver.MakeFolder("server")) {
     Start();
 }
@@ -70,25 +74,23 @@ std::int64_t ServerPeer::nowMs() const {
 void ServerPeer::FollowAppClock() {
     if (!server_ || !driver_.running()) return;
     const double seconds = driver_.app().engine().clock().UnixSeconds();
-    server_->Clock().Freeze(static_cast<std::int64_t>(std::llround(seconds * 1000)));
+    const auto nowMs = static_cast<std::int64_t>(std::llround(seconds * 1000));
+    server_->Clock().Freeze(nowMs);
+    // Once a game second, and after a jump either way.
+    if (nowMs < pushedMs_ || nowMs - pushedMs_ >= kClockPushMs) {
+        server_->PushClock();
+        pushedMs_ = nowMs;
+    }
 }
 
 void WaitForServerAnswers() {
     const RealtimeClient* client = GameServer::inst ? GameServer::inst->realtime() : nullptr;
-    if (!client) return;
-    // Once a wait ran out (a request the server holds, a socket that will not open), the next steps
-    // do not wait again until the client owed nothing: a script would crawl at kAnswerWait a step.
-    static bool gaveUp = false;
-    if (client->Owed() == 0) {
-        gaveUp = false;
-        return;
-    }
-    if (gaveUp) return;
-    const auto until = std::chrono::steady_clock::now() + kAnswerWait;
+    if (!client || client->Owed() == 0) return;
+    const auto until = std::chrono::steady_clock::now() + kAnswerGuard;
     while (client->Owed() > 0) {
         if (std::chrono::steady_clock::now() >= until) {
-            gaveUp = true;
-            return;
+            throw DriveError(fmt::format("the game still waits for {} answers of the server after {} s of real time",
+                                         client->Owed(), kAnswerGuard.count() / 1000));
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
@@ -140,9 +142,18 @@ void Server(Driver& driver, const ScriptLine& line) {
     if (changed && driver.running()) driver.Restart();
 }
 
+/// `online`: the game's realtime connection is up and its account fetched.
+Verdict Online(Driver& driver, std::span<const Token> arguments) {
+    ExpectCount(arguments, 0, 0, "online");
+    driver.app();  // the game runs (and a quit game reads as one)
+    const bool online = GameServer::inst && GameServer::inst->isConnected;
+    return {online, online ? "the game is online" : "the game is offline"};
+}
+
 void AddServerCommand() {
     Registry::AddCommand({"server", "server start|stop",
                           "a private game server in step with the game's clock; the app is pointed at it", Server});
+    Registry::AddCondition({"online", "online", Online});
 }
 TARTLET_DRIVE_EXTENSION(AddServerCommand)
 

@@ -5,7 +5,10 @@
 // it (restarting the app if one runs, since the app reads its settings once); `server stop` takes
 // it away, as a player's connection would lose it; the next `server start` brings it back on the
 // same port with the same state. Before each step the driver waits until the game's realtime
-// client has every answer it is owed, so scripts against the live server are deterministic.
+// client has every answer it is owed, so scripts against the live server are deterministic. The
+// server pushes its clock once a second of real time; the driver steps game time much faster, so
+// the peer pushes it once a second of game time too, or the game's watchdog (which wants a push
+// every few game seconds) would cut the connection in the middle of a journey.
 
 #include "app/drive/Driver.h"
 
@@ -20,12 +23,14 @@ class Server;
 
 namespace tartlet::drive {
 
-/// How long one step waits, in real time, for the game's realtime client to have every answer it is
-/// owed (so that a reply lands in the next step whatever the machine's load); a request past it
-/// is answered in a later step, as in the game.
-inline constexpr std::chrono::milliseconds kAnswerWait{2000};
+/// The longest one step waits, in real time, for the game's realtime client to have every answer
+/// it is owed. The client ends every request by itself (answered, failed with its socket, or timed
+/// out after its own 10 s), so the wait ends with it whatever the machine's load; past this
+/// guard the client has broken that promise, and the step fails.
+inline constexpr std::chrono::milliseconds kAnswerGuard{30000};
 
-/// Waits (bounded by kAnswerWait) until the running game's realtime client owes no answer.
+/// Waits until the running game's realtime client owes no answer, so that each reply lands in the
+/// next step. Throws DriveError past kAnswerGuard.
 void WaitForServerAnswers();
 
 class ServerPeer : public DrivePeer {
@@ -57,7 +62,8 @@ private:
     Driver& driver_;
     std::filesystem::path folder_;
     std::unique_ptr<server::Server> server_;
-    std::uint16_t port_ = 0;  // 0 until the first start picks one
+    std::uint16_t port_ = 0;     // 0 until the first start picks one
+    std::int64_t pushedMs_ = 0;  // the server's clock at the last push the peer made
 };
 
 }  // namespace tartlet::drive

@@ -1,6 +1,8 @@
 #include "core/panels/UINotificationPanel.h"
 
 #include "engine/anim/Animator.h"
+#include "engine/core/Engine.h"
+#include "engine/text/Terms.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/Text.h"
 
@@ -20,8 +22,17 @@ void UINotificationPanel::Show(const std::string& text, float verticalPosition) 
     } else {
         object().localPosition({0, verticalPosition, 0});
     }
-    // A term without translation shows as the text itself.
-    if (label) label->term(text);
+    // Callers hand a term, or a text they made themselves (a level filled into a pattern), which
+    // shows as it is, without a lookup that would take it for a missing term.
+    if (label) {
+        const Terms* terms = engine().Service<Terms>();
+        if (terms && terms->Has(text)) {
+            label->term(text);
+        } else {
+            label->term({});
+            label->text(text);
+        }
+    }
     UIBasePanel::Show();
 }
 

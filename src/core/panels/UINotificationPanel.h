@@ -17,7 +17,7 @@ public:
     static void Describe(Schema<UINotificationPanel>& schema);
 
     using UIBasePanel::Show;
-    /// Shows the translation of the term `text` (the text itself when there is none), placed
+    /// Shows the translation of the term `text` (a text that is no term as it is), placed
     /// `verticalPosition` canvas units above the parent's centre.
     void Show(const std::string& text, float verticalPosition);
     void AnimEventClosePanel() { Hide(); }

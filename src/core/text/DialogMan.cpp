@@ -43,7 +43,8 @@ std::string DialogMan::GetText(DialogEvent de) {
     if (lines.empty()) return tartlet::EnumName(de);
     const std::string& key =
         lines[static_cast<std::size_t>(engine().random().Range(0, static_cast<int>(lines.size())))];
-    return tartlet::Format(Localization::GetText(key), PlayerName());
+    // A line may be written as its own text (no term): it shows as written, and is no miss.
+    return tartlet::Format(Localization::GetText(key, key), PlayerName());
 }
 
 std::string DialogMan::PlayerName() {

@@ -42,7 +42,8 @@ LocalizationState& State() {
 }  // namespace
 
 std::string Localization::GetText(std::string_view key) {
-    return GetText(key, key);
+    const tartlet::Terms* terms = Service();
+    return terms ? terms->Get(key) : std::string(key);  // Get warns of a key that shows as itself
 }
 
 std::string Localization::GetText(std::string_view key, std::string_view fallback) {

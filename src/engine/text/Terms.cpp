@@ -1,5 +1,6 @@
 #include "engine/text/Terms.h"
 
+#include "engine/Log.h"
 #include "engine/data/DataNode.h"
 
 #include <algorithm>
@@ -61,7 +62,14 @@ std::optional<std::string> Terms::Find(std::string_view term) const {
 
 std::string Terms::Get(std::string_view term) const {
     auto found = Find(term);
-    return found ? *found : std::string(term);
+    if (found) return *found;
+    bool first = false;
+    {
+        std::lock_guard lock(missedMutex_);
+        first = missed_.emplace(term).second;
+    }
+    if (first) Log::Warning("term '{}' is missing in {} and shows as its key", term, current_);
+    return std::string(term);
 }
 
 std::vector<std::string> Terms::TermsOf(std::string_view language) const {

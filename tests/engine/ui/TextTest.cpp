@@ -38,9 +38,18 @@ TEST_F(Texts, ATermFollowsTheLanguage) {
     terms.SetLanguage("Russian");
     EXPECT_EQ(TextAt("Canvas/Play").text(), "Играть");
     EXPECT_EQ(TextAt("Canvas/Settings").text(), "Settings");  // English where Russian lacks it
-    // Code may ask for a term that is missing: it shows the term's name.
+    // Code may ask for a term that is missing: it shows the term's name, and says so once a term
+    // (a name on screen reads like text, so only the log tells it).
     TextAt("Canvas/Settings").term("NoSuchTerm");
     EXPECT_EQ(TextAt("Canvas/Settings").text(), "NoSuchTerm");
+    ASSERT_EQ(logged_.size(), 1u);
+    EXPECT_NE(logged_.back().find("term 'NoSuchTerm' is missing"), std::string::npos) << logged_.back();
+    TextAt("Canvas/Play").term("NoSuchTerm");
+    terms.SetLanguage("English");  // each Text looks it up again
+    EXPECT_EQ(logged_.size(), 1u);
+    EXPECT_FALSE(terms.Find("AnotherMissing"));  // a probe says nothing
+    EXPECT_EQ(logged_.size(), 1u);
+    logged_.clear();
 
     // In data, a missing term is an error at its line.
     LoadScene("Bad", "objects:\n  - name: Label\n    Text: {term: NoSuchTerm}\n");
