@@ -1,5 +1,6 @@
 #include "engine/ui/Rect.h"
 
+#include "engine/core/ComponentOffsets.h"
 #include "engine/data/Readers.h"
 #include "engine/render/Graphics.h"
 
@@ -34,7 +35,8 @@ Rect& Rect::Of(Object& object) {
 Box Rect::parentRect() const {
     Object* parent = object().parent();
     if (!parent) return {};
-    Rect* rect = parent->GetComponent<Rect>();
+    // Asked up the tree for every Rect of every step: the offset table answers without a cast.
+    Rect* rect = ComponentOffsets<Rect>::Find(*parent);
     return rect ? rect->rect() : Box{};
 }
 
