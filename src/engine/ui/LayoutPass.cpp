@@ -45,8 +45,21 @@ void LayoutPass::Run(Object& root) {
         }
     }
     sizes_.clear();
+    // Parents come before their children in `order_`, so each rectangle is found once, from its
+    // parent's, where Rect::Apply would find every parent's again up the tree. `boxes_` holds the
+    // rectangles of the object's ancestors (empty for one without a Rect, as parentRect gives).
+    boxes_.clear();
     for (Object* object : order_) {
-        if (Rect* rect = ComponentOffsets<Rect>::Find(*object)) rect->Apply();
+        const Object* parent = object->parent();
+        while (!boxes_.empty() && boxes_.back().first != parent) boxes_.pop_back();
+        Rect* rect = ComponentOffsets<Rect>::Find(*object);
+        Box box;
+        if (rect) {
+            const Box parentBox = boxes_.empty() ? rect->parentRect() : boxes_.back().second;
+            rect->ApplyIn(parentBox);
+            box = rect->RectIn(parentBox);
+        }
+        boxes_.emplace_back(object, box);
     }
 }
 

@@ -41,7 +41,10 @@ Box Rect::parentRect() const {
 }
 
 Box Rect::rect() const {
-    const Box parent = parentRect();
+    return RectIn(parentRect());
+}
+
+Box Rect::RectIn(const Box& parent) const {
     const glm::vec2 span = (anchorMax_ - anchorMin_) * parent.size;
     const glm::vec2 size = span + sizeDelta_;
     return {-pivot_ * size, size};
@@ -87,7 +90,13 @@ glm::vec2 Rect::PlacedPosition() {
 
 void Rect::Apply() {
     if (placedByCanvas_) return;
-    const glm::vec2 local = PlacedPosition();
+    ApplyIn(parentRect());
+}
+
+void Rect::ApplyIn(const Box& parent) {
+    if (placedByCanvas_) return;
+    SyncFromTransform();
+    const glm::vec2 local = AnchorReference(parent) + anchoredPosition_;
     object().localPosition({local, object().localPosition().z});
     written_ = local;
 }

@@ -159,6 +159,13 @@ void BotTestRunner::ReportProgress(BotMatchResult result, int score, int movesLe
     // Nothing of a game outlives its scene: the assets stay cached for the next try.
 }
 
+bool BotTestRunner::LevelCounts(Counts& counts) const {
+    if (!Results || !Level::current) return false;
+    const BotResult* row = Results->Row(Level::current->index + 1);
+    counts = row ? Counts{row->GamesCount, row->WinCount, row->GamesCount - row->WinCount} : Counts{};
+    return true;
+}
+
 void BotTestRunner::ApplyLogFilter() {
     BotResults& store = results();
     if (store.logLevelBefore < 0) store.logLevelBefore = static_cast<int>(tartlet::Log::Level());
