@@ -1,5 +1,6 @@
 #include "engine/ui/CanvasGroup.h"
 
+#include "engine/core/ComponentOffsets.h"
 #include "engine/data/Readers.h"
 
 namespace tartlet {
@@ -17,7 +18,8 @@ template <typename F>
 bool EveryGroupAbove(const Object& object, F&& allows) {
     for (const Object* at = &object; at; at = at->parent()) {
         for (const auto& component : at->components()) {
-            auto* group = dynamic_cast<const CanvasGroup*>(component.get());
+            // Asked of every selectable on every step: the cast keeps its answers by type.
+            auto* group = ComponentOffsets<CanvasGroup>::Cast(component.get());
             if (group && group->enabled() && !group->isDestroying() && !allows(*group)) return false;
         }
     }

@@ -1,7 +1,7 @@
 #include "engine/ui/LayoutPass.h"
 
 #include "engine/core/Component.h"
-#include "engine/core/ComponentCast.h"
+#include "engine/core/ComponentOffsets.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/Rect.h"
 
@@ -20,7 +20,7 @@ void ForEach(Object& object, F&& call) {
     for (std::size_t i = 0; i < object.components().size(); ++i) {
         Component* component = object.components()[i].get();
         if (!Working(*component)) continue;
-        if (auto* found = ComponentCast<I>(component)) call(*found);
+        if (auto* found = ComponentOffsets<I>::Cast(component)) call(*found);
     }
 }
 
@@ -45,8 +45,21 @@ void LayoutPass::Run(Object& root) {
         }
     }
     sizes_.clear();
+    // Parents come before their children in `order_`, so each rectangle is found once, from its
+    // parent's, where Rect::Apply would find every parent's again up the tree. `boxes_` holds the
+    // rectangles of the object's ancestors (empty for one without a Rect, as parentRect gives).
+    boxes_.clear();
     for (Object* object : order_) {
-        if (Rect* rect = object->GetComponent<Rect>()) rect->Apply();
+        const Object* parent = object->parent();
+        while (!boxes_.empty() && boxes_.back().first != parent) boxes_.pop_back();
+        Rect* rect = ComponentOffsets<Rect>::Find(*object);
+        Box box;
+        if (rect) {
+            const Box parentBox = boxes_.empty() ? rect->parentRect() : boxes_.back().second;
+            rect->ApplyIn(parentBox);
+            box = rect->RectIn(parentBox);
+        }
+        boxes_.emplace_back(object, box);
     }
 }
 
@@ -73,7 +86,7 @@ LayoutSizes LayoutPass::ChildSizes(Object& child, int axis, bool controlSize, bo
     if (controlSize) {
         sizes = Sizes(child, axis);
     } else {
-        const Rect* rect = child.GetComponent<Rect>();
+        const Rect* rect = ComponentOffsets<Rect>::Find(child);
         const float size = rect ? rect->size()[axis] : 0.0f;
         sizes = {size, size, 0};
     }
@@ -84,8 +97,8 @@ LayoutSizes LayoutPass::ChildSizes(Object& child, int axis, bool controlSize, bo
 std::vector<Object*> LayoutPass::LaidOutChildren(Object& parent) {
     std::vector<Object*> children;
     for (const auto& child : parent.children()) {
-        if (!child->activeSelf() || child->isDestroying() || !child->GetComponent<Rect>()) continue;
-        const LayoutElement* element = child->GetComponent<LayoutElement>();
+        if (!child->activeSelf() || child->isDestroying() || !ComponentOffsets<Rect>::Find(*child)) continue;
+        const LayoutElement* element = ComponentOffsets<LayoutElement>::Find(*child);
         if (element && Working(*element) && element->ignoreLayout()) continue;
         children.push_back(child.get());
     }

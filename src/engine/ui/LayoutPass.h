@@ -9,6 +9,8 @@
 // winning, and a LayoutElement overrides any of them. The pass remembers each object's sizes
 // for the axis, so a deep tree is measured once.
 
+#include "engine/ui/Rect.h"
+
 #include <glm/vec2.hpp>
 
 #include <unordered_map>
@@ -63,6 +65,7 @@ private:
     void Collect(Object& object);
 
     std::vector<Object*> order_;
+    std::vector<std::pair<const Object*, Box>> boxes_;  // the final walk's ancestors
     std::unordered_map<const Object*, LayoutSizes> sizes_;
     int axis_ = 0;
 };

@@ -1,5 +1,6 @@
 #include "engine/ui/Rect.h"
 
+#include "engine/core/ComponentOffsets.h"
 #include "engine/data/Readers.h"
 #include "engine/render/Graphics.h"
 
@@ -34,12 +35,16 @@ Rect& Rect::Of(Object& object) {
 Box Rect::parentRect() const {
     Object* parent = object().parent();
     if (!parent) return {};
-    Rect* rect = parent->GetComponent<Rect>();
+    // Asked up the tree for every Rect of every step: the offset table answers without a cast.
+    Rect* rect = ComponentOffsets<Rect>::Find(*parent);
     return rect ? rect->rect() : Box{};
 }
 
 Box Rect::rect() const {
-    const Box parent = parentRect();
+    return RectIn(parentRect());
+}
+
+Box Rect::RectIn(const Box& parent) const {
     const glm::vec2 span = (anchorMax_ - anchorMin_) * parent.size;
     const glm::vec2 size = span + sizeDelta_;
     return {-pivot_ * size, size};
@@ -85,7 +90,13 @@ glm::vec2 Rect::PlacedPosition() {
 
 void Rect::Apply() {
     if (placedByCanvas_) return;
-    const glm::vec2 local = PlacedPosition();
+    ApplyIn(parentRect());
+}
+
+void Rect::ApplyIn(const Box& parent) {
+    if (placedByCanvas_) return;
+    SyncFromTransform();
+    const glm::vec2 local = AnchorReference(parent) + anchoredPosition_;
     object().localPosition({local, object().localPosition().z});
     written_ = local;
 }

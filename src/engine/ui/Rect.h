@@ -57,6 +57,8 @@ public:
 
     /// The rectangle around the pivot, in the object's local units.
     Box rect() const;
+    /// The rectangle in a parent rectangle the caller already has; rect() finds it up the tree.
+    Box RectIn(const Box& parent) const;
     glm::vec2 size() const { return rect().size; }
     /// Sets the size on one axis (0: x, 1: y) whatever the anchors.
     void SetSize(int axis, float size);
@@ -81,6 +83,8 @@ public:
     glm::vec2 PlacedPosition();
     /// Writes the object's local position from the anchors (the UI system does this each frame).
     void Apply();
+    /// Apply with the parent's rectangle given, for the UI system's walk of parents before children.
+    void ApplyIn(const Box& parent);
     /// A canvas at the root places its own object; its rectangle then only gives the size.
     void placedByCanvas(bool value) { placedByCanvas_ = value; }
 

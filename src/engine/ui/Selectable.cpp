@@ -82,7 +82,8 @@ void Selectable::OnFrame() {
 }
 
 void Selectable::Squash(float deltaTime) {
-    const float target = state() == State::Pressed ? pressedScale_ : 1.0f;
+    // Only a pressed selectable can be in the pressed state: the others skip the walk up the groups.
+    const float target = pressed_ && state() == State::Pressed ? pressedScale_ : 1.0f;
     if (squash_ == target) return;
     // The rest scale is taken when the squash starts, so an animated scale between presses stays.
     if (squash_ == 1) restScale_ = object().localScale();

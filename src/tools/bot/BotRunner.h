@@ -20,6 +20,16 @@ public:
     virtual bool ShouldReport() const = 0;
     /// A game ended: a win with its score and moves left, else -1 and -1.
     virtual void ReportProgress(BotMatchResult result, int score, int movesLeft) = 0;
+
+    /// The games of the run on the level in play so far, for the toolbar's counters: a run reloads
+    /// the level scene after every game, so the bot of each try starts from these. False where the
+    /// runner keeps no count.
+    struct Counts {
+        int games = 0;
+        int wins = 0;
+        int losses = 0;  // every game that was not won, as the bot counts them
+    };
+    virtual bool LevelCounts(Counts&) const { return false; }
 };
 
 }  // namespace Match3

@@ -10,6 +10,10 @@
 
 #include <fmt/format.h>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -156,7 +160,19 @@ void BotTestRunner::ReportProgress(BotMatchResult result, int score, int movesLe
     store.AddData(result, score, movesLeft);
     // A run that has just finished gives the log back its level.
     if (!store.Running) RestoreLogFilter();
-    // Nothing of a game outlives its scene: the assets stay cached for the next try.
+    // Nothing of a game outlives its scene (the assets stay cached for the next try), but the
+    // allocator keeps what a busy game freed: it goes back to the system now, so that a game that
+    // made many objects does not raise the memory of every try after it.
+#if defined(__GLIBC__)
+    ::malloc_trim(0);
+#endif
+}
+
+bool BotTestRunner::LevelCounts(Counts& counts) const {
+    if (!Results || !Level::current) return false;
+    const BotResult* row = Results->Row(Level::current->index + 1);
+    counts = row ? Counts{row->GamesCount, row->WinCount, row->GamesCount - row->WinCount} : Counts{};
+    return true;
 }
 
 void BotTestRunner::ApplyLogFilter() {

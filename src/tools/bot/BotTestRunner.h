@@ -39,6 +39,8 @@ public:
     /// The speed is the fast speed (each rounded to the nearest whole number, halves to even).
     bool ShouldReport() const override;
     void ReportProgress(BotMatchResult result, int score, int movesLeft) override;
+    /// The row of the level in play.
+    bool LevelCounts(Counts& counts) const override;
     void DrawOverlay(tartlet::Overlay& overlay) override;
 
     /// The store holding the run (a data asset, changed in memory only).

@@ -110,6 +110,7 @@ void Match3Bot::OnStarted() {
 
 void Match3Bot::OnEnabled() {
     CopyRequirements();
+    TakeRunCounts();
     StepBot();
     RefreshStats();
 }
@@ -354,6 +355,16 @@ void Match3Bot::CalcStats() {
     const Requirement* main = Level::current->mainReq.get();
     const int left = main ? static_cast<int>(std::floor(main->leftVal())) : 0;
     runner->ReportProgress(BotMatchResult::Win, score, left);
+}
+
+void Match3Bot::TakeRunCounts() {
+    // Each try of a run is a fresh level scene and a fresh bot: the counters go on from the run's.
+    BotRunner* runner = BotRunner::inst;
+    BotRunner::Counts counts;
+    if (!runner || !runner->IsRunning() || !runner->LevelCounts(counts)) return;
+    gameCount = counts.games;
+    win = counts.wins;
+    lose = counts.losses;
 }
 
 void Match3Bot::RefreshStats() {

@@ -10,8 +10,9 @@
 // (Match3BotBaskets.cpp), within a node budget so that a two-colour board stays cheap.
 //
 // At the end of a game (Match3EndGame calls CalcStats) it counts wins and losses and, during a test
-// run, reports the outcome to BotRunner::inst. A watchdog on the unscaled clock reports an Error when
-// no move has been made for `_errorDelay` seconds of a fast run.
+// run, reports the outcome to BotRunner::inst. As a run reloads the scene after every game, a bot
+// switched on during a run takes the run's counts of the level first, so the toolbar counts the run. A watchdog on the
+// unscaled clock reports an Error when no move has been made for `_errorDelay` seconds of a fast run.
 //
 // Messages: "Reset" and "ResumeGame" (moves came back) let it step again, "EndGame" stops it.
 
@@ -152,6 +153,8 @@ protected:
 
 private:
     void CopyRequirements();
+    /// During a run, the counters start from the run's games on the level.
+    void TakeRunCounts();
     /// Plays the deepest basket route of the step when one reaches minimalBasketDepth.
     bool PlayBasketRoute();
     /// The cells a swap of bonus piece A onto neighbour B is estimated to hit; empty for none.

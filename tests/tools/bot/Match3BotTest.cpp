@@ -19,6 +19,11 @@ public:
     void ReportProgress(Match3::BotMatchResult result, int score, int left) override {
         reports.push_back({result, score, left});
     }
+    bool LevelCounts(Counts& counts) const override {
+        counts = run;
+        return true;
+    }
+    Counts run;
     struct Report {
         Match3::BotMatchResult result;
         int score;
@@ -188,6 +193,20 @@ TEST_F(Match3BotTest, CountsGamesIntoTheToolbarText) {
     bot_->lose = 2;
     bot_->RefreshStats();
     EXPECT_EQ(bot_->botText(), "Game count: 3 \nwin: 1 \nlose: 2 \npercent win: 33% \n");
+}
+
+TEST_F(Match3BotTest, ABotOfANewTryCountsOnFromTheRun) {
+    // Three games of the run on this level before this scene's bot: one won, two not.
+    RecordingRunner runner;
+    runner.run = {3, 1, 2};
+    Match3::BotRunner::inst = &runner;
+    MakeLevel({{"t_steps", 20}, {"t_matchElem0", 500}});
+    StartLevel();
+    LoadBoard(kPlain);
+    bot_->enabled(true);
+    EXPECT_EQ(bot_->botText(), "Game count: 3 \nwin: 1 \nlose: 2 \npercent win: 33% \n");
+    bot_->CalcStats();
+    EXPECT_EQ(bot_->botText(), "Game count: 4 \nwin: 1 \nlose: 3 \npercent win: 25% \n");
 }
 
 TEST_F(Match3BotTest, ADestroyedBotHearsNoMoreMoves) {
