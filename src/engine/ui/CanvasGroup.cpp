@@ -1,6 +1,5 @@
 #include "engine/ui/CanvasGroup.h"
 
-#include "engine/core/ComponentOffsets.h"
 #include "engine/data/Readers.h"
 
 namespace tartlet {
@@ -19,7 +18,7 @@ bool EveryGroupAbove(const Object& object, F&& allows) {
     for (const Object* at = &object; at; at = at->parent()) {
         for (const auto& component : at->components()) {
             // Asked of every selectable on every step: the cast keeps its answers by type.
-            auto* group = ComponentOffsets<CanvasGroup>::Cast(component.get());
+            auto* group = ComponentCast<CanvasGroup>(component.get());
             if (group && group->enabled() && !group->isDestroying() && !allows(*group)) return false;
         }
     }

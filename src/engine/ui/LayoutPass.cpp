@@ -1,7 +1,6 @@
 #include "engine/ui/LayoutPass.h"
 
 #include "engine/core/Component.h"
-#include "engine/core/ComponentOffsets.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/Rect.h"
 
@@ -20,7 +19,7 @@ void ForEach(Object& object, F&& call) {
     for (std::size_t i = 0; i < object.components().size(); ++i) {
         Component* component = object.components()[i].get();
         if (!Working(*component)) continue;
-        if (auto* found = ComponentOffsets<I>::Cast(component)) call(*found);
+        if (auto* found = ComponentCast<I>(component)) call(*found);
     }
 }
 
@@ -52,7 +51,7 @@ void LayoutPass::Run(Object& root) {
     for (Object* object : order_) {
         const Object* parent = object->parent();
         while (!boxes_.empty() && boxes_.back().first != parent) boxes_.pop_back();
-        Rect* rect = ComponentOffsets<Rect>::Find(*object);
+        Rect* rect = object->GetComponent<Rect>();
         Box box;
         if (rect) {
             const Box parentBox = boxes_.empty() ? rect->parentRect() : boxes_.back().second;
@@ -86,7 +85,7 @@ LayoutSizes LayoutPass::ChildSizes(Object& child, int axis, bool controlSize, bo
     if (controlSize) {
         sizes = Sizes(child, axis);
     } else {
-        const Rect* rect = ComponentOffsets<Rect>::Find(child);
+        const Rect* rect = child.GetComponent<Rect>();
         const float size = rect ? rect->size()[axis] : 0.0f;
         sizes = {size, size, 0};
     }
@@ -97,8 +96,8 @@ LayoutSizes LayoutPass::ChildSizes(Object& child, int axis, bool controlSize, bo
 std::vector<Object*> LayoutPass::LaidOutChildren(Object& parent) {
     std::vector<Object*> children;
     for (const auto& child : parent.children()) {
-        if (!child->activeSelf() || child->isDestroying() || !ComponentOffsets<Rect>::Find(*child)) continue;
-        const LayoutElement* element = ComponentOffsets<LayoutElement>::Find(*child);
+        if (!child->activeSelf() || child->isDestroying() || !child->GetComponent<Rect>()) continue;
+        const LayoutElement* element = child->GetComponent<LayoutElement>();
         if (element && Working(*element) && element->ignoreLayout()) continue;
         children.push_back(child.get());
     }

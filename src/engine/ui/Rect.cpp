@@ -1,6 +1,5 @@
 #include "engine/ui/Rect.h"
 
-#include "engine/core/ComponentOffsets.h"
 #include "engine/data/Readers.h"
 #include "engine/render/Graphics.h"
 
@@ -36,7 +35,7 @@ Box Rect::parentRect() const {
     Object* parent = object().parent();
     if (!parent) return {};
     // Asked up the tree for every Rect of every step: the offset table answers without a cast.
-    Rect* rect = ComponentOffsets<Rect>::Find(*parent);
+    Rect* rect = parent->GetComponent<Rect>();
     return rect ? rect->rect() : Box{};
 }
 
