@@ -22,23 +22,35 @@
 void UIDebug::Describe(tartlet::Schema<UIDebug>& schema) {
     schema.Field("DayNumber", &UIDebug::DayNumber);
     schema.Field("MoneyNumber", &UIDebug::MoneyNumber);
+    schema.Field("panel", &UIDebug::panel);
+    schema.Field("tab", &UIDebug::tab);
     schema.Operation("GetLeftChest", &UIDebug::GetLeftChest);
     schema.Operation("GetRightChest", &UIDebug::GetRightChest);
     schema.Operation("BeginHat", &UIDebug::BeginHat);
     schema.Operation("EndHat", &UIDebug::EndHat);
     schema.Operation("BeginDaily", &UIDebug::BeginDaily);
     schema.Operation("GetMoney", &UIDebug::GetMoney);
+    schema.Operation("Open", &UIDebug::Open);
+    schema.Operation("Close", &UIDebug::Close);
 }
 TARTLET_COMPONENT(UIDebug)
 
 void UIFraps::Describe(tartlet::Schema<UIFraps>& schema) {
     schema.Field("text", &UIFraps::text);
+    schema.Field("developerOnly", &UIFraps::developerOnly);
 }
 TARTLET_COMPONENT(UIFraps)
 
 TARTLET_COMPONENT(ServerMap)
 
 namespace {
+
+constexpr const char* kDeveloperSetting = "developer";
+
+bool DeveloperRun(tartlet::Engine& engine) {
+    const auto* settings = engine.Service<tartlet::Settings>();
+    return settings && settings->GetBool(kDeveloperSetting);
+}
 
 std::optional<int> Whole(const tartlet::Ref<tartlet::InputField>& input) {
     if (!input) return std::nullopt;
@@ -57,8 +69,17 @@ constexpr int kNoCacheRange = 10000;  // a random query keeps caches from answer
 // ---- developer panel
 
 void UIDebug::OnCreated() {
-    const auto* settings = engine().Service<tartlet::Settings>();
-    if (!settings || !settings->GetBool("developer")) engine().Destroy(&object());
+    if (!DeveloperRun(engine())) engine().Destroy(&object());
+}
+
+void UIDebug::Open() {
+    if (panel) panel->SetActive(true);
+    if (tab) tab->SetActive(false);
+}
+
+void UIDebug::Close() {
+    if (panel) panel->SetActive(false);
+    if (tab) tab->SetActive(true);
 }
 
 void UIDebug::GetLeftChest() {
@@ -90,6 +111,10 @@ void UIDebug::GetMoney() {
 }
 
 // ---- frame counter
+
+void UIFraps::OnCreated() {
+    if (developerOnly && !DeveloperRun(engine())) engine().Destroy(&object());
+}
 
 void UIFraps::OnStarted() {
     if (!text) text = object().GetComponent<tartlet::Text>();
